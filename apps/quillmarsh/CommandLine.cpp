@@ -1,0 +1,75 @@
+#include "CommandLine.hpp"
+
+#include "runtime/Error.hpp"
+
+#include <charconv>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+template <class T>
+T number(const std::string& flag, const std::string& text, T low, T high) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        std::ostringstream message;
+        message << flag << " needs a number from " << low << " to " << high << ", not \"" << text << "\"";
+        throw rt::Error(message.str());
+    }
+    return value;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw rt::Error(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--help" || flag == "-h") {
+            cl.help = true;
+        } else if (flag == "--headless") {
+            cl.runtime.headless = true;
+        } else if (flag == "--frames") {
+            cl.frames = number<int>(flag, value(), 0, 100000000);
+        } else if (flag == "--seed") {
+            cl.runtime.seed = number<std::uint64_t>(flag, value(), 0, UINT64_MAX);
+        } else if (flag == "--screenshot") {
+            cl.screenshot = value();
+        } else if (flag == "--scale") {
+            cl.runtime.scale = number<double>(flag, value(), 0.25, 8);
+        } else if (flag == "--app-dir") {
+            cl.runtime.directories.application = value();
+        } else if (flag == "--storage-dir") {
+            cl.runtime.directories.storage = value();
+        } else if (flag == "--cache-dir") {
+            cl.runtime.directories.cache = value();
+        } else if (flag == "--user-dir") {
+            cl.runtime.directories.user = value();
+        } else {
+            throw rt::Error("unknown option " + flag + " (try --help)");
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --help              show this help\n"
+           "  --headless          run without a window, on a manual clock, drawing offscreen\n"
+           "  --frames N          frames to run headless (default 600, 10 s of play)\n"
+           "  --seed N            seed of the random source (default: from the time)\n"
+           "  --screenshot FILE   write the last frame as a PNG\n"
+           "  --scale F           window size as a multiple of the design size (default 1)\n"
+           "  --app-dir DIR       where the application's files are (default: beside the program)\n"
+           "  --storage-dir DIR   the application's lasting data (default $XDG_DATA_HOME/<id>)\n"
+           "  --cache-dir DIR     the application's cache, holding the best score (default $XDG_CACHE_HOME/<id>)\n"
+           "  --user-dir DIR      the user's home (default $HOME)\n";
+}
+
+} // namespace app

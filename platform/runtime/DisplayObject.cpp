@@ -1,0 +1,59 @@
+#include "runtime/DisplayObject.hpp"
+
+#include "runtime/DisplayObjectContainer.hpp"
+#include "runtime/Stage.hpp"
+
+#include <numbers>
+#include <vector>
+
+namespace rt {
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+    return Matrix::translation(x, y) * Matrix::rotation(rotation * std::numbers::pi / 180.0) *
+           Matrix::scaling(scaleX, scaleY);
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = transformationMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->transformationMatrix() * m;
+    return m;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix toTarget = concatenatedMatrix();
+    if (targetSpace) toTarget = targetSpace->concatenatedMatrix().inverted() * toTarget;
+    return boundsIn(toTarget);
+}
+
+Rectangle DisplayObject::boundsIn(const Matrix& toTarget) const {
+    const Rectangle own = ownBounds();
+    return own.isEmpty() ? Rectangle{} : toTarget.transform(own);
+}
+
+DisplayObject* DisplayObject::hitObject(Point global) {
+    if (!visible) return nullptr;
+    const Rectangle own = ownBounds();
+    if (own.isEmpty()) return nullptr;
+    const Point local = globalToLocal(global);
+    return own.contains(local.x, local.y) ? this : nullptr;
+}
+
+void DisplayObject::dispatchBubbling(Event& event) {
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back(p->shared_from_this());
+    dispatchEvent(event);
+    for (const auto& container : path) {
+        if (!event.bubbles() || event.propagationStopped()) break;
+        container->notifyListeners(event);
+    }
+}
+
+void DisplayObject::render(const RenderContext&) {}
+
+} // namespace rt

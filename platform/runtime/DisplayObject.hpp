@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/EventDispatcher.hpp"
+#include "runtime/Matrix.hpp"
+#include "runtime/Point.hpp"
+#include "runtime/Rectangle.hpp"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Stage;
+
+// What a native display object draws with: the renderer, the object's transform to the
+// window's pixels, and the opacity accumulated down the tree.
+struct RenderContext {
+    SDL_Renderer* renderer = nullptr;
+    Matrix matrix;
+    double alpha = 1;
+};
+
+// A node of the runtime's native display list, drawn above the GPU framework's picture.
+// Rotation is in degrees. Children are held by their container; the parent is a plain pointer.
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    ~DisplayObject() override = default;
+
+    double x = 0;
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;
+    double alpha = 1;
+    bool visible = true;
+    std::string name;
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The stage this object is on, or null while it is not on one.
+    Stage* stage() const;
+
+    // This object's transform into its parent's space.
+    Matrix transformationMatrix() const;
+    // Into the stage's space (the window's pixels).
+    Matrix concatenatedMatrix() const;
+    Point localToGlobal(Point p) const { return concatenatedMatrix().transform(p); }
+    Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().transform(p); }
+
+    // Bounds in `targetSpace` (null: the stage), children included.
+    Rectangle getBounds(const DisplayObject* targetSpace) const;
+
+    // Whether a stage point falls on something this object draws; invisible objects never hit.
+    bool hitTestPoint(Point global) const { return const_cast<DisplayObject*>(this)->hitObject(global) != nullptr; }
+    // The topmost object at a stage point, this one or a descendant; null when none is there.
+    virtual DisplayObject* hitObject(Point global);
+
+    // Dispatches to this object and then, if the event bubbles, to each container up to the
+    // root, along the path as it stands when the dispatch starts.
+    void dispatchBubbling(Event& event);
+
+    // Draws this object and what it holds; the context is already this object's.
+    virtual void render(const RenderContext& context);
+
+protected:
+    // Local bounds of what this object draws itself, without children.
+    virtual Rectangle ownBounds() const { return {}; }
+    virtual Rectangle boundsIn(const Matrix& toTarget) const;
+
+private:
+    friend class DisplayObjectContainer;
+    DisplayObjectContainer* parent_ = nullptr;
+};
+
+} // namespace rt

@@ -1,0 +1,71 @@
+#include "runtime/File.hpp"
+
+#include "runtime/Error.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <cstdio>
+#include <system_error>
+
+namespace rt {
+
+File File::applicationDirectory() { return File(Runtime::current().directories().application); }
+File File::applicationStorageDirectory() { return File(Runtime::current().directories().storage); }
+File File::cacheDirectory() { return File(Runtime::current().directories().cache); }
+File File::userDirectory() { return File(Runtime::current().directories().user); }
+
+File File::resolvePath(std::string_view relative) const {
+    return File((path_ / std::filesystem::path(relative)).lexically_normal());
+}
+
+std::string File::url() const {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (unsigned char ch : path_.string()) {
+        const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                           ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
+        if (plain) {
+            out += static_cast<char>(ch);
+        } else {
+            out += '%';
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        }
+    }
+    return out;
+}
+
+bool File::exists() const {
+    std::error_code ec;
+    return std::filesystem::exists(path_, ec);
+}
+
+bool File::isDirectory() const {
+    std::error_code ec;
+    return std::filesystem::is_directory(path_, ec);
+}
+
+void File::createDirectory() const {
+    std::error_code ec;
+    std::filesystem::create_directories(path_, ec);
+    if (ec) throw IOError("cannot create directory " + path_.string() + ": " + ec.message());
+}
+
+void File::moveTo(const File& destination, bool overwrite) const {
+    if (!overwrite && destination.exists()) {
+        throw IOError("cannot move " + path_.string() + ": " + destination.nativePath() + " exists");
+    }
+    // rename() replaces the destination atomically: readers see the old file or the new one.
+    if (std::rename(path_.c_str(), destination.path_.c_str()) != 0) {
+        throw IOError("cannot move " + path_.string() + " to " + destination.nativePath() + ": " +
+                      std::error_code(errno, std::generic_category()).message());
+    }
+}
+
+void File::deleteFile() const {
+    std::error_code ec;
+    if (!std::filesystem::remove(path_, ec) || ec) {
+        throw IOError("cannot delete " + path_.string() + ": " + (ec ? ec.message() : "no such file"));
+    }
+}
+
+} // namespace rt

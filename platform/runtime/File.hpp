@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A location in the file system, with the runtime's well-known directories.
+class File {
+public:
+    File() = default;
+    explicit File(std::filesystem::path path) : path_(std::move(path)) {}
+
+    // The directories of the running runtime.
+    static File applicationDirectory();
+    static File applicationStorageDirectory();
+    static File cacheDirectory();
+    static File userDirectory();
+
+    // `relative` joined to this location; an absolute path stays as it is.
+    File resolvePath(std::string_view relative) const;
+    File parent() const { return File(path_.parent_path()); }
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string nativePath() const { return path_.string(); }
+    std::string name() const { return path_.filename().string(); }
+    // The file: URL of this location, with reserved characters percent-encoded.
+    std::string url() const;
+
+    bool exists() const;
+    bool isDirectory() const;
+
+    void createDirectory() const;
+    // Replaces `destination` in one step when `overwrite` is set. Throws rt::IOError.
+    void moveTo(const File& destination, bool overwrite) const;
+    void deleteFile() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace rt

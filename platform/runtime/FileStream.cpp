@@ -1,0 +1,61 @@
+#include "runtime/FileStream.hpp"
+
+#include "runtime/Error.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace rt {
+
+FileStream::~FileStream() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void FileStream::fail(const char* what) {
+    const std::string reason = std::error_code(errno, std::generic_category()).message();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw IOError(std::string("cannot ") + what + " " + file_.nativePath() + ": " + reason);
+}
+
+void FileStream::open(const File& file, FileMode mode) {
+    if (fd_ >= 0) close();
+    file_ = file;
+    std::error_code ec;
+    std::filesystem::create_directories(file.path().parent_path(), ec);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::APPEND ? O_APPEND : O_TRUNC);
+    fd_ = ::open(file.path().c_str(), flags, 0644);
+    if (fd_ < 0) fail("open");
+}
+
+void FileStream::writeUTFBytes(std::string_view text) {
+    writeBytes(std::as_bytes(std::span(text.data(), text.size())));
+}
+
+void FileStream::writeBytes(std::span<const std::byte> bytes) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        fail("write");
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("write");
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+}
+
+void FileStream::close() {
+    if (fd_ < 0) return;
+    if (::fsync(fd_) != 0 && errno != EINVAL) fail("write");
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const std::string reason = std::error_code(errno, std::generic_category()).message();
+        throw IOError("cannot close " + file_.nativePath() + ": " + reason);
+    }
+}
+
+} // namespace rt

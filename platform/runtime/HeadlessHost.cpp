@@ -1,0 +1,34 @@
+#include "runtime/HeadlessHost.hpp"
+
+#include "runtime/Error.hpp"
+
+#include <SDL.h>
+
+namespace rt {
+
+HeadlessHost::HeadlessHost(int width, int height) { create(width, height); }
+
+HeadlessHost::~HeadlessHost() { destroy(); }
+
+void HeadlessHost::create(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) throw Error(std::string("cannot create the offscreen picture: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) throw Error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    width_ = width;
+    height_ = height;
+}
+
+void HeadlessHost::destroy() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+void HeadlessHost::resize(int width, int height) {
+    destroy();
+    create(width, height);
+}
+
+} // namespace rt

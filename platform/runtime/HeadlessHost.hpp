@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/Host.hpp"
+
+struct SDL_Surface;
+
+namespace rt {
+
+// An offscreen picture drawn by SDL's software renderer; no window, no input of its own.
+class HeadlessHost final : public Host {
+public:
+    HeadlessHost(int width, int height);
+    ~HeadlessHost() override;
+
+    SDL_Renderer* renderer() override { return renderer_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    int screenWidth() const override { return width_; }
+    int screenHeight() const override { return height_; }
+    void pollEvents(Runtime&) override {}
+    void wait(Micros) override {}
+    void present() override {}
+    void resize(int width, int height) override;
+    bool replacesRendererOnResize() const override { return true; }
+    void setFullScreen(bool) override {}
+
+private:
+    void create(int width, int height);
+    void destroy();
+
+    int width_ = 0;
+    int height_ = 0;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+} // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/Clock.hpp"
+
+#include <string>
+
+struct SDL_Renderer;
+
+namespace rt {
+
+class Runtime;
+
+// Where the runtime's picture goes and where its input comes from: a desktop window, or an
+// offscreen picture for headless runs.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual SDL_Renderer* renderer() = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // The size of the whole screen the picture could fill.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // Hands pending window and input events to the runtime.
+    virtual void pollEvents(Runtime& runtime) = 0;
+    // Sleeps until an event arrives or `timeout` passes.
+    virtual void wait(Micros timeout) = 0;
+    virtual void present() = 0;
+    // Changes the picture's size; may replace the renderer (the runtime tells its layers first).
+    virtual void resize(int width, int height) = 0;
+    virtual bool replacesRendererOnResize() const = 0;
+    virtual void setFullScreen(bool fullScreen) = 0;
+};
+
+} // namespace rt

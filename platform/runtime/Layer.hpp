@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/PointerInput.hpp"
+
+struct SDL_Renderer;
+
+namespace rt {
+
+// Something the runtime draws each frame below its native display list; the GPU display
+// framework is one. Layers are drawn in the order they were added.
+class Layer {
+public:
+    virtual ~Layer() = default;
+    // Once per frame, before anything is drawn; `seconds` since the previous frame.
+    virtual void advance(double seconds) = 0;
+    virtual void render(SDL_Renderer* renderer) = 0;
+    // A pointer report that nothing above took; true when the layer used it.
+    virtual bool pointer(const PointerInput& input) = 0;
+    // The renderer is about to be replaced: release everything made with it.
+    virtual void rendererReset() = 0;
+};
+
+} // namespace rt

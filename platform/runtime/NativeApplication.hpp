@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/EventDispatcher.hpp"
+
+namespace rt {
+
+// The application's lifecycle: Event::ACTIVATE when it comes to the foreground,
+// Event::DEACTIVATE when it leaves it (never two in a row of the same kind), and
+// Event::EXITING when it is about to end.
+class NativeApplication : public EventDispatcher {
+public:
+    bool isActive() const { return active_; }
+    // Ends the application after the current loop turn.
+    void exit();
+    bool exitRequested() const { return exitRequested_; }
+
+    // Reported by the window (focus, minimise) or by a test; repeats are dropped.
+    void setActive(bool active);
+
+private:
+    bool active_ = true;
+    bool exitRequested_ = false;
+};
+
+} // namespace rt

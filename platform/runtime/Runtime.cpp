@@ -1,0 +1,281 @@
+#include "runtime/Runtime.hpp"
+
+#include "runtime/Error.hpp"
+#include "runtime/HeadlessHost.hpp"
+#include "runtime/KeyboardEvent.hpp"
+#include "runtime/MouseEvent.hpp"
+#include "runtime/WindowHost.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+Runtime* liveRuntime = nullptr;
+
+std::uint64_t timeSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+Runtime::Runtime(const RuntimeOptions& options)
+    : id_([] {
+          static std::uint64_t counter = 0;
+          return ++counter;
+      }()),
+      headless_(options.headless),
+      descriptor_([&] {
+          if (liveRuntime) throw Error("only one runtime can exist at a time");
+          const auto appDir = Directories::applicationDirectory(options.directories);
+          return ApplicationDescriptor::load(appDir / ApplicationDescriptor::FILE_NAME);
+      }()),
+      directories_(Directories::resolve(options.directories, Directories::applicationDirectory(options.directories),
+                                        descriptor_.id)),
+      clock_(options.headless ? std::unique_ptr<Clock>(new ManualClock) : std::unique_ptr<Clock>(new RealClock)),
+      manualClock_(dynamic_cast<ManualClock*>(clock_.get())),
+      timers_(*clock_),
+      random_(options.seed.value_or(timeSeed())),
+      stage_(std::make_shared<Stage>()),
+      framePeriod_(std::llround(1e6 / descriptor_.frameRate)) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, headless_ ? "dummy" : "");
+    if (headless_) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        throw Error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(descriptor_.designWidth * options.scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(descriptor_.designHeight * options.scale)));
+    try {
+        if (headless_) {
+            host_ = std::make_unique<HeadlessHost>(width, height);
+        } else {
+            host_ = std::make_unique<WindowHost>(descriptor_.name, width, height);
+        }
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    stage_->setFrameRate(descriptor_.frameRate);
+    stage_->setSize(host_->width(), host_->height());
+    stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
+    liveRuntime = this;
+}
+
+Runtime::~Runtime() {
+    liveRuntime = nullptr;
+    host_.reset();
+    SDL_Quit();
+}
+
+Runtime& Runtime::current() {
+    if (!liveRuntime) throw Error("no runtime is running");
+    return *liveRuntime;
+}
+
+bool Runtime::exists() { return liveRuntime != nullptr; }
+
+void Runtime::post(std::function<void()> task) {
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(task));
+    }
+    if (!headless_) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
+}
+
+void Runtime::deliverPosted() {
+    {
+        std::lock_guard lock(postedMutex_);
+        if (posted_.empty()) return;
+        std::swap(posted_, delivering_);
+    }
+    // Tasks posted by these tasks wait for the next turn.
+    for (auto& task : delivering_) task();
+    delivering_.clear();
+}
+
+void Runtime::run() {
+    while (!application_.exitRequested()) {
+        turn();
+        if (application_.exitRequested()) break;
+        Micros wake = nextFrame_;
+        if (const auto due = timers_.nextDue()) wake = std::min(wake, *due);
+        {
+            std::lock_guard lock(postedMutex_);
+            if (!posted_.empty()) continue;
+        }
+        const Micros wait = wake - now();
+        if (wait > 1000) host_->wait(wait - 1000);
+    }
+}
+
+void Runtime::turn() {
+    host_->pollEvents(*this);
+    deliverPosted();
+    timers_.fireDue();
+    if (now() >= nextFrame_) frame();
+}
+
+void Runtime::advance(double ms) {
+    if (!manualClock_) throw Error("advance() needs a headless runtime");
+    const Micros target = now() + std::max<Micros>(0, std::llround(ms * 1000.0));
+    for (;;) {
+        Micros next = nextFrame_;
+        if (const auto due = timers_.nextDue()) next = std::min(next, *due);
+        if (next > target) break;
+        manualClock_->set(std::max(next, now()));
+        turn();
+    }
+    manualClock_->set(target);
+    turn();
+}
+
+void Runtime::runFrames(int count) {
+    if (!manualClock_) throw Error("runFrames() needs a headless runtime");
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t target = frameCount_ + 1;
+        advance(static_cast<double>(std::max<Micros>(0, nextFrame_ - now())) / 1000.0);
+        while (frameCount_ < target) turn();
+    }
+}
+
+void Runtime::scheduleNextFrame() {
+    const Micros t = now();
+    ++framesSinceOrigin_;
+    nextFrame_ = frameOrigin_ + std::llround(framesSinceOrigin_ * 1e6 / descriptor_.frameRate);
+    if (nextFrame_ <= t) {
+        // Fallen behind (a slow frame or a stall): pace from now rather than rush to catch up.
+        frameOrigin_ = t;
+        framesSinceOrigin_ = 1;
+        nextFrame_ = t + framePeriod_;
+    }
+}
+
+void Runtime::frame() {
+    const Micros t = now();
+    const double seconds = manualClock_ ? static_cast<double>(framePeriod_) / 1e6
+                                        : std::clamp(static_cast<double>(t - lastFrame_) / 1e6, 0.0, 0.25);
+    lastFrame_ = t;
+    ++frameCount_;
+    scheduleNextFrame();
+    Event enterFrame(Event::ENTER_FRAME);
+    stage_->dispatchEvent(enterFrame);
+    for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->advance(seconds);
+    draw();
+    host_->present();
+}
+
+void Runtime::draw() {
+    SDL_Renderer* r = host_->renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->render(r);
+    stage_->render(RenderContext{r, Matrix{}, 1});
+}
+
+void Runtime::addLayer(Layer* layer) {
+    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) layers_.push_back(layer);
+}
+
+void Runtime::removeLayer(Layer* layer) {
+    std::erase(layers_, layer);
+    std::erase_if(pointerOwners_, [layer](const PointerOwner& o) { return o.layer == layer; });
+}
+
+void Runtime::dispatchNativePointer(const PointerInput& input) {
+    static constexpr std::string_view types[] = {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP,
+                                                 MouseEvent::MOUSE_MOVE};
+    DisplayObject* target = stage_->hitObject({input.x, input.y});
+    MouseEvent event(types[static_cast<int>(input.phase)], input.x, input.y);
+    (target ? target : stage_.get())->dispatchBubbling(event);
+}
+
+void Runtime::pointer(const PointerInput& input) {
+    const auto owned = std::find_if(pointerOwners_.begin(), pointerOwners_.end(),
+                                    [&input](const PointerOwner& o) { return o.id == input.id; });
+    if (input.phase == PointerPhase::MOVE || input.phase == PointerPhase::UP) {
+        // Moves and the release belong to whoever took the press, wherever they happen.
+        if (owned == pointerOwners_.end()) return;
+        const PointerOwner owner = *owned;
+        if (input.phase == PointerPhase::UP) pointerOwners_.erase(owned);
+        if (owner.layer) {
+            owner.layer->pointer(input);
+        } else {
+            dispatchNativePointer(input);
+        }
+        return;
+    }
+    if (owned != pointerOwners_.end()) pointerOwners_.erase(owned); // a press whose release never came
+    Layer* taker = nullptr;
+    const bool native = stage_->hitObject({input.x, input.y}) != nullptr;
+    if (native) {
+        dispatchNativePointer(input);
+    } else {
+        for (auto it = layers_.rbegin(); it != layers_.rend() && !taker; ++it) {
+            if ((*it)->pointer(input)) taker = *it;
+        }
+    }
+    if (input.phase == PointerPhase::DOWN && (native || taker)) pointerOwners_.push_back({input.id, taker});
+}
+
+void Runtime::key(std::string_view type, int keyCode, bool repeat) {
+    KeyboardEvent event(type, keyCode, repeat);
+    stage_->dispatchEvent(event);
+}
+
+void Runtime::hostResized() {
+    stage_->setSize(host_->width(), host_->height());
+    stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
+}
+
+void Runtime::resizeStage(int width, int height) {
+    if (host_->replacesRendererOnResize()) {
+        for (Layer* layer : layers_) layer->rendererReset();
+    }
+    host_->resize(width, height);
+    hostResized();
+}
+
+void Runtime::toggleFullScreen() {
+    const bool full = stage_->displayState() == Stage::NORMAL;
+    host_->setFullScreen(full);
+    stage_->setDisplayState(full ? Stage::FULL_SCREEN_INTERACTIVE : Stage::NORMAL);
+    hostResized();
+}
+
+SurfacePtr Runtime::capture() {
+    SDL_Renderer* r = host_->renderer();
+    const int w = stage_->stageWidth();
+    const int h = stage_->stageHeight();
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) throw Error(std::string("cannot capture the picture: ") + SDL_GetError());
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, target);
+    draw();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(r, previous);
+    SDL_DestroyTexture(target);
+    if (!surface) throw Error(std::string("cannot capture the picture: ") + SDL_GetError());
+    return surface;
+}
+
+void Runtime::saveScreenshot(const std::string& path) {
+    const SurfacePtr picture = capture();
+    if (IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+        throw IOError("cannot write " + path + ": " + SDL_GetError());
+    }
+}
+
+} // namespace rt

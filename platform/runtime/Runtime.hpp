@@ -1,0 +1,137 @@
+#pragma once
+
+#include "runtime/ApplicationDescriptor.hpp"
+#include "runtime/Clock.hpp"
+#include "runtime/Directories.hpp"
+#include "runtime/Host.hpp"
+#include "runtime/Layer.hpp"
+#include "runtime/NativeApplication.hpp"
+#include "runtime/PointerInput.hpp"
+#include "runtime/Random.hpp"
+#include "runtime/RuntimeOptions.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/TimerService.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace rt {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The application runtime: one per process. It owns the main loop and its clock, the timers,
+// the completions posted from other threads, the native stage and the application object.
+// Everything it dispatches runs on the main thread, one thing at a time.
+//
+// A loop turn: window and input events, posted completions, due timers, and, when a frame
+// is due, the stage's ENTER_FRAME, each layer's advance, then drawing the layers and the
+// native display list above them.
+class Runtime {
+public:
+    // Reads the descriptor from the application directory; throws rt::Error when it is
+    // missing or malformed, or when another runtime exists.
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The live runtime; throws rt::Error when there is none.
+    static Runtime& current();
+    static bool exists();
+    // Distinct for every runtime of the process, so per-runtime state can tell a new one.
+    std::uint64_t id() const { return id_; }
+
+    const ApplicationDescriptor& descriptor() const { return descriptor_; }
+    const Directories& directories() const { return directories_; }
+    Stage& stage() { return *stage_; }
+    const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
+    NativeApplication& application() { return application_; }
+    TimerService& timers() { return timers_; }
+    Random& random() { return random_; }
+    bool headless() const { return headless_; }
+
+    Micros now() const { return clock_->now(); }
+    // Whole milliseconds since the runtime started.
+    int getTimer() const { return static_cast<int>(now() / 1000); }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // Runs `task` on the main thread at the next loop turn. Safe from any thread.
+    void post(std::function<void()> task);
+
+    // The window's loop, until the application exits.
+    void run();
+    // One loop turn at the current time.
+    void turn();
+    // Manual clock only: moves time forward by `ms`, running every timer and frame on the way
+    // at its own time.
+    void advance(double ms);
+    // Manual clock only: moves time to each of the next `count` frames and runs them.
+    void runFrames(int count);
+
+    void addLayer(Layer* layer);
+    void removeLayer(Layer* layer);
+    SDL_Renderer* renderer() { return host_->renderer(); }
+
+    // Input, from the window or injected by tests. Pointers go to the native display list
+    // first and then down the layers until one takes them.
+    void pointer(const PointerInput& input);
+    void key(std::string_view type, int keyCode, bool repeat);
+    // The window changed size, or a headless run asks for another size.
+    void hostResized();
+    void resizeStage(int width, int height);
+    void toggleFullScreen();
+
+    // The current picture (layers and native display list), drawn anew, at the stage's size.
+    SurfacePtr capture();
+    // capture() written as a PNG; throws rt::IOError when it cannot be written.
+    void saveScreenshot(const std::string& path);
+
+private:
+    void frame();
+    void draw();
+    void dispatchNativePointer(const PointerInput& input);
+    void deliverPosted();
+    void scheduleNextFrame();
+
+    std::uint64_t id_;
+    bool headless_;
+    ApplicationDescriptor descriptor_;
+    Directories directories_;
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manualClock_ = nullptr;
+    TimerService timers_;
+    Random random_;
+    NativeApplication application_;
+    std::unique_ptr<Host> host_;
+    std::shared_ptr<Stage> stage_;
+    std::vector<Layer*> layers_;
+    // Who took each pointer that is down: a layer, or the native display list (null).
+    struct PointerOwner {
+        int id;
+        Layer* layer;
+    };
+    std::vector<PointerOwner> pointerOwners_;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> delivering_;
+
+    Micros framePeriod_;
+    Micros frameOrigin_ = 0;
+    std::uint64_t framesSinceOrigin_ = 0;
+    Micros nextFrame_ = 0;
+    Micros lastFrame_ = 0;
+    std::uint64_t frameCount_ = 0;
+};
+
+} // namespace rt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/Directories.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace rt {
+
+struct RuntimeOptions {
+    // No window: a manual clock and an offscreen picture drawn in software.
+    bool headless = false;
+    // The random source's seed; from the time when absent.
+    std::optional<std::uint64_t> seed;
+    // The window's (or offscreen picture's) size is the design size times this.
+    double scale = 1;
+    Directories::Overrides directories;
+};
+
+} // namespace rt

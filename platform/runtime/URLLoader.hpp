@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runtime/EventDispatcher.hpp"
+#include "runtime/URLRequest.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+enum class URLLoaderDataFormat { TEXT, BINARY };
+
+// Loads a whole resource. It always completes on a later turn of the runtime's loop, never
+// inside load(): with ProgressEvent, then Event::COMPLETE (data holds the content) or
+// IOErrorEvent. In TEXT format a leading UTF-8 byte-order mark is dropped.
+class URLLoader : public EventDispatcher {
+public:
+    URLLoader() = default;
+    ~URLLoader() override;
+
+    URLLoaderDataFormat dataFormat = URLLoaderDataFormat::TEXT;
+    std::string data;
+    std::uint64_t bytesLoaded = 0;
+    std::uint64_t bytesTotal = 0;
+
+    // A load replaces one in progress; the earlier one then reports nothing.
+    void load(const URLRequest& request);
+    // Abandons the load in progress; nothing more is reported for it.
+    void close();
+
+    // Where a location points on disk: relative ones resolve against the application directory.
+    // Throws rt::IOError for a location that is no file (another scheme, a remote host).
+    static std::filesystem::path localPath(const std::string& url);
+
+private:
+    void finishLocal(const std::filesystem::path& path);
+
+    // Shared with the queued completion, which does nothing once the loader has moved on.
+    std::shared_ptr<std::uint64_t> ticket_ = std::make_shared<std::uint64_t>(0);
+};
+
+} // namespace rt

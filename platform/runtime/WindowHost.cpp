@@ -1,0 +1,143 @@
+#include "runtime/WindowHost.hpp"
+
+#include "runtime/Error.hpp"
+#include "runtime/KeyboardEvent.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/Trace.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace rt {
+
+WindowHost::WindowHost(const std::string& title, int width, int height) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw Error(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        trace("no GPU renderer (", SDL_GetError(), "); drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) throw Error(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 64, 64);
+}
+
+WindowHost::~WindowHost() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+int WindowHost::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int WindowHost::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+int WindowHost::screenWidth() const {
+    SDL_DisplayMode mode;
+    return SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.w : width();
+}
+
+int WindowHost::screenHeight() const {
+    SDL_DisplayMode mode;
+    return SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.h : height();
+}
+
+void WindowHost::pollEvents(Runtime& runtime) {
+    // Window coordinates differ from the picture's pixels on high-density screens.
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const double sx = static_cast<double>(width()) / std::max(1, windowW);
+    const double sy = static_cast<double>(height()) / std::max(1, windowH);
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            runtime.application().exit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                runtime.application().setActive(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                runtime.application().setActive(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) runtime.application().setActive(true);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                runtime.hostResized();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                runtime.application().exit();
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            runtime.pointer({0, PointerPhase::DOWN, e.button.x * sx, e.button.y * sy});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            runtime.pointer({0, mouseDown_ ? PointerPhase::MOVE : PointerPhase::HOVER, e.motion.x * sx, e.motion.y * sy});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            runtime.pointer({0, PointerPhase::UP, e.button.x * sx, e.button.y * sy});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::DOWN
+                                       : e.type == SDL_FINGERUP ? PointerPhase::UP
+                                                                : PointerPhase::MOVE;
+            // Finger ids are large and arbitrary; keep them apart from the mouse's 0.
+            const int id = 1 + static_cast<int>(static_cast<unsigned long long>(e.tfinger.fingerId) % 1000000);
+            runtime.pointer({id, phase, e.tfinger.x * width(), e.tfinger.y * height()});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) runtime.toggleFullScreen();
+                break;
+            }
+            runtime.key(KeyboardEvent::KEY_DOWN, e.key.keysym.sym, e.key.repeat != 0);
+            break;
+        case SDL_KEYUP:
+            runtime.key(KeyboardEvent::KEY_UP, e.key.keysym.sym, false);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void WindowHost::wait(Micros timeout) {
+    const int ms = static_cast<int>(std::clamp<Micros>(timeout / 1000, 0, 100));
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void WindowHost::present() { SDL_RenderPresent(renderer_); }
+
+void WindowHost::resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+void WindowHost::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+} // namespace rt

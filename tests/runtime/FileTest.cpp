@@ -1,0 +1,64 @@
+#include "runtime/Error.hpp"
+#include "runtime/File.hpp"
+#include "runtime/FileStream.hpp"
+#include "support/Headless.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(File, WellKnownDirectoriesAreTheRuntimesRedirectedOnes) {
+    testsupport::Headless app;
+    EXPECT_EQ(rt::File::applicationDirectory().path(), std::filesystem::path(QUILL_TEST_APP_DIR).lexically_normal());
+    EXPECT_EQ(rt::File::cacheDirectory().path(), app.home() / "cache");
+    EXPECT_EQ(rt::File::applicationStorageDirectory().path(), app.home() / "storage");
+    EXPECT_EQ(rt::File::userDirectory().path(), app.home() / "home");
+    EXPECT_EQ(rt::File::cacheDirectory().resolvePath("a/../b.dat").path(), app.home() / "cache" / "b.dat");
+}
+
+TEST(File, UrlEncodesReservedCharacters) {
+    EXPECT_EQ(rt::File("/tmp/my scores/100%.dat").url(), "file:///tmp/my%20scores/100%25.dat");
+}
+
+TEST(FileStream, WriteCreatesFoldersAndReplacesOldContent) {
+    testsupport::TempDir dir;
+    const rt::File file(dir / "deep/er/out.txt");
+    rt::FileStream stream;
+    stream.open(file, rt::FileMode::WRITE);
+    stream.writeUTFBytes("a longer content");
+    stream.close();
+    stream.open(file, rt::FileMode::WRITE);
+    stream.writeUTFBytes("7");
+    stream.close();
+    EXPECT_EQ(testsupport::readFile(file.path()), "7");
+    stream.open(file, rt::FileMode::APPEND);
+    stream.writeUTFBytes("8");
+    stream.close();
+    EXPECT_EQ(testsupport::readFile(file.path()), "78");
+}
+
+TEST(FileStream, FailuresThrowNamingTheFile) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "taken");
+    rt::FileStream stream;
+    try {
+        stream.open(rt::File(dir / "taken"), rt::FileMode::WRITE);
+        ADD_FAILURE() << "opened a directory for writing";
+    } catch (const rt::IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("taken"), std::string::npos);
+    }
+    EXPECT_FALSE(stream.isOpen());
+    EXPECT_THROW(stream.writeUTFBytes("x"), rt::IOError);
+}
+
+TEST(File, MoveToReplacesInOneStep) {
+    testsupport::TempDir dir;
+    const auto from = dir.write("new", "new");
+    const auto to = dir.write("old", "old");
+    EXPECT_THROW(rt::File(from).moveTo(rt::File(to), false), rt::IOError);
+    rt::File(from).moveTo(rt::File(to), true);
+    EXPECT_EQ(testsupport::readFile(to), "new");
+    EXPECT_FALSE(rt::File(from).exists());
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "runtime/Error.hpp"
+#include "runtime/Runtime.hpp"
+#include "support/Headless.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(RuntimeLoop, FramesFollowTheDescriptorsFrameRate) {
+    testsupport::Headless app;
+    int enterFrames = 0;
+    app.stage().addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { ++enterFrames; });
+    app.advance(1000);
+    // Frames at 0, 16.7, ..., 1000 ms: 61 of them.
+    EXPECT_EQ(enterFrames, 61);
+    EXPECT_EQ(app.runtime().frameCount(), 61u);
+    app.runFrames(3);
+    EXPECT_EQ(enterFrames, 64);
+    EXPECT_EQ(app.runtime().now(), 1050000);
+}
+
+// Ties go in the order the timers were last armed.
+TEST(RuntimeLoop, TimersFireInTimeOrderEachAtItsOwnTime) {
+    testsupport::Headless app;
+    auto& timers = app.runtime().timers();
+    std::vector<std::pair<std::string, rt::Micros>> fired;
+    const auto slow = timers.start(300, [&] { fired.emplace_back("slow", app.runtime().now()); });
+    timers.start(200, [&] { fired.emplace_back("fast", app.runtime().now()); });
+    timers.start(300, [&] { fired.emplace_back("slow second", app.runtime().now()); });
+    app.advance(650);
+    timers.cancel(slow);
+    app.advance(350);
+    const std::vector<std::pair<std::string, rt::Micros>> expected = {
+        {"fast", 200000},        {"slow", 300000},        {"slow second", 300000}, {"fast", 400000},
+        {"slow", 600000},        {"slow second", 600000}, {"fast", 600000},        {"fast", 800000},
+        {"slow second", 900000}, {"fast", 1000000}};
+    EXPECT_EQ(fired, expected);
+}
+
+TEST(RuntimeLoop, ATimerCancellingItselfRunsOnce) {
+    testsupport::Headless app;
+    auto& timers = app.runtime().timers();
+    int ticks = 0;
+    rt::TimerHandle handle = 0;
+    handle = timers.start(100, [&] {
+        ++ticks;
+        timers.cancel(handle);
+    });
+    app.advance(1000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timers.isRunning(handle));
+    EXPECT_EQ(timers.size(), 0u);
+}
+
+TEST(RuntimeLoop, PostedWorkRunsAtTheNextTurnNeverInsideTheCall) {
+    testsupport::Headless app;
+    std::vector<std::string> order;
+    app.runtime().post([&] {
+        order.push_back("first");
+        app.runtime().post([&] { order.push_back("posted while delivering"); });
+    });
+    order.push_back("after post");
+    app.turn();
+    EXPECT_EQ(order, (std::vector<std::string>{"after post", "first"}));
+    app.turn();
+    EXPECT_EQ(order.back(), "posted while delivering");
+}
+
+TEST(RuntimeLoop, CompletionsPostedFromWorkerThreadsArriveOnTheMainThread) {
+    testsupport::Headless app;
+    const auto mainThread = std::this_thread::get_id();
+    int arrived = 0;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            for (int k = 0; k < 100; ++k) {
+                app.runtime().post([&] {
+                    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                    ++arrived;
+                });
+            }
+        });
+    }
+    for (auto& w : workers) w.join();
+    app.turn();
+    EXPECT_EQ(arrived, 400);
+}
+
+TEST(RuntimeLoop, OnlyOneRuntimeAtATime) {
+    testsupport::Headless app;
+    rt::RuntimeOptions o;
+    o.headless = true;
+    o.directories.application = QUILL_TEST_APP_DIR;
+    EXPECT_THROW(rt::Runtime second(o), rt::Error);
+    EXPECT_EQ(&rt::Runtime::current(), &app.runtime());
+}
+
+TEST(RuntimeLoop, HeadlessPictureHasTheStageSizeAndSavesAsPng) {
+    testsupport::Headless::Options options;
+    options.scale = 0.5;
+    testsupport::Headless app(options);
+    EXPECT_EQ(app.stage().stageWidth(), 154);
+    EXPECT_EQ(app.stage().stageHeight(), 256);
+    app.runFrames(1);
+    const auto file = app.home() / "shot.png";
+    app.screenshot(file);
+    const auto bytes = testsupport::readFile(file);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    const auto picture = app.capture();
+    EXPECT_EQ(picture->w, 154);
+    EXPECT_EQ(picture->h, 256);
+}
+
+TEST(RuntimeLoop, ResizingTheStageReportsTheNewSize) {
+    testsupport::Headless app;
+    int resizes = 0;
+    app.stage().addEventListener(rt::Event::RESIZE, [&](rt::Event&) { ++resizes; });
+    app.runtime().resizeStage(600, 400);
+    app.runtime().resizeStage(600, 400);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(app.stage().stageWidth(), 600);
+    EXPECT_EQ(app.capture()->w, 600);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "support/Headless.hpp"
+
+#include "runtime/KeyboardEvent.hpp"
+
+namespace testsupport {
+
+Headless::Headless() : Headless(Options{}) {}
+
+Headless::Headless(const Options& options) {
+    rt::RuntimeOptions o;
+    o.headless = true;
+    o.seed = options.seed;
+    o.scale = options.scale;
+    o.directories.application =
+        (options.applicationDirectory.empty() ? std::filesystem::path(QUILL_TEST_APP_DIR) : options.applicationDirectory)
+            .string();
+    o.directories.user = (home_ / "home").string();
+    o.directories.storage = (home_ / "storage").string();
+    o.directories.cache = (home_ / "cache").string();
+    runtime_ = std::make_unique<rt::Runtime>(o);
+}
+
+void Headless::press(double x, double y, int id) { runtime_->pointer({id, rt::PointerPhase::DOWN, x, y}); }
+void Headless::move(double x, double y, int id) { runtime_->pointer({id, rt::PointerPhase::MOVE, x, y}); }
+void Headless::release(double x, double y, int id) { runtime_->pointer({id, rt::PointerPhase::UP, x, y}); }
+void Headless::hover(double x, double y) { runtime_->pointer({0, rt::PointerPhase::HOVER, x, y}); }
+
+void Headless::tap(double x, double y, int id) {
+    press(x, y, id);
+    release(x, y, id);
+}
+
+void Headless::key(int keyCode) {
+    runtime_->key(rt::KeyboardEvent::KEY_DOWN, keyCode, false);
+    runtime_->key(rt::KeyboardEvent::KEY_UP, keyCode, false);
+}
+
+} // namespace testsupport

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/Runtime.hpp"
+#include "support/TempDir.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+// A headless runtime for tests: manual clock, offscreen software picture, and every directory
+// redirected into a temporary folder (the application directory is the game's assets unless
+// given). Pointer coordinates are stage pixels, which are design points at scale 1.
+class Headless {
+public:
+    struct Options {
+        std::filesystem::path applicationDirectory; // default: the game's assets
+        std::uint64_t seed = 1;
+        double scale = 1;
+    };
+
+    Headless();
+    explicit Headless(const Options& options);
+
+    rt::Runtime& runtime() { return *runtime_; }
+    rt::Stage& stage() { return runtime_->stage(); }
+    const TempDir& home() const { return home_; }
+    std::filesystem::path cacheDirectory() const { return runtime_->directories().cache; }
+    std::filesystem::path storageDirectory() const { return runtime_->directories().storage; }
+
+    void turn() { runtime_->turn(); }
+    void advance(double ms) { runtime_->advance(ms); }
+    void runFrames(int count) { runtime_->runFrames(count); }
+
+    void press(double x, double y, int id = 0);
+    void move(double x, double y, int id = 0);
+    void release(double x, double y, int id = 0);
+    void hover(double x, double y);
+    // A press and a release at one point, within one loop turn.
+    void tap(double x, double y, int id = 0);
+    // A key pressed and released (an SDL keycode).
+    void key(int keyCode);
+
+    rt::SurfacePtr capture() { return runtime_->capture(); }
+    void screenshot(const std::filesystem::path& file) { runtime_->saveScreenshot(file.string()); }
+
+private:
+    TempDir home_;
+    std::unique_ptr<rt::Runtime> runtime_;
+};
+
+} // namespace testsupport
