@@ -1,0 +1,133 @@
+#include "gpu/DisplayObject.hpp"
+
+#include "gpu/DisplayObjectContainer.hpp"
+#include "gpu/Stage.hpp"
+
+#include <cmath>
+
+namespace gpu {
+
+namespace {
+std::uint64_t nextStamp() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+} // namespace
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::markChanged() {
+    const std::uint64_t stamp = nextStamp();
+    for (DisplayObject* o = this; o; o = o->parent_) o->changeStamp_ = stamp;
+}
+
+void DisplayObject::setX(double v) {
+    if (v != x_) x_ = v, markChanged();
+}
+void DisplayObject::setY(double v) {
+    if (v != y_) y_ = v, markChanged();
+}
+void DisplayObject::setPivotX(double v) {
+    if (v != pivotX_) pivotX_ = v, markChanged();
+}
+void DisplayObject::setPivotY(double v) {
+    if (v != pivotY_) pivotY_ = v, markChanged();
+}
+void DisplayObject::setScaleX(double v) {
+    if (v != scaleX_) scaleX_ = v, markChanged();
+}
+void DisplayObject::setScaleY(double v) {
+    if (v != scaleY_) scaleY_ = v, markChanged();
+}
+void DisplayObject::setScale(double v) {
+    setScaleX(v);
+    setScaleY(v);
+}
+void DisplayObject::setRotation(double v) {
+    if (v != rotation_) rotation_ = v, markChanged();
+}
+void DisplayObject::setAlpha(double v) {
+    if (v != alpha_) alpha_ = v, markChanged();
+}
+void DisplayObject::setVisible(bool v) {
+    if (v != visible_) visible_ = v, markChanged();
+}
+
+void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
+    filter_ = std::move(filter);
+    markChanged();
+}
+
+double DisplayObject::width() const { return getBounds(parent_).width; }
+double DisplayObject::height() const { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(double v) {
+    // Measure the unscaled width along this object's own x axis, then scale to reach v.
+    if (scaleX_ == 0 || std::isnan(scaleX_)) setScaleX(1);
+    const double unscaled = std::abs(width() / scaleX_);
+    if (unscaled != 0) setScaleX(v / unscaled);
+}
+
+void DisplayObject::setHeight(double v) {
+    if (scaleY_ == 0 || std::isnan(scaleY_)) setScaleY(1);
+    const double unscaled = std::abs(height() / scaleY_);
+    if (unscaled != 0) setScaleY(v / unscaled);
+}
+
+DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_ && !dynamic_cast<const Stage*>(o->parent_)) o = o->parent_;
+    return const_cast<DisplayObject*>(o);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+rt::Matrix DisplayObject::transformationMatrix() const {
+    rt::Matrix m = rt::Matrix::translation(x_, y_);
+    if (rotation_ != 0) m = m * rt::Matrix::rotation(rotation_);
+    if (scaleX_ != 1 || scaleY_ != 1) m = m * rt::Matrix::scaling(scaleX_, scaleY_);
+    if (pivotX_ != 0 || pivotY_ != 0) m = m * rt::Matrix::translation(-pivotX_, -pivotY_);
+    return m;
+}
+
+rt::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) return {};
+    // Up to the top of this object's tree, then down into the target's space.
+    rt::Matrix toTop;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o == targetSpace) return toTop;
+        toTop = o->transformationMatrix() * toTop;
+    }
+    if (!targetSpace) return toTop;
+    rt::Matrix targetToTop;
+    for (const DisplayObject* o = targetSpace; o; o = o->parent_) targetToTop = o->transformationMatrix() * targetToTop;
+    return targetToTop.inverted() * toTop;
+}
+
+rt::Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return boundsIn(getTransformationMatrix(targetSpace));
+}
+
+rt::Point DisplayObject::localToGlobal(rt::Point local) const {
+    return getTransformationMatrix(nullptr).transform(local);
+}
+
+rt::Point DisplayObject::globalToLocal(rt::Point global) const {
+    return getTransformationMatrix(nullptr).inverted().transform(global);
+}
+
+DisplayObject* DisplayObject::hitTest(rt::Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    const rt::Rectangle own = boundsIn({});
+    return own.contains(local.x, local.y) ? this : nullptr;
+}
+
+} // namespace gpu

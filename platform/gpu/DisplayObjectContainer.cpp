@@ -1,0 +1,119 @@
+#include "gpu/DisplayObjectContainer.hpp"
+
+#include "gpu/Painter.hpp"
+#include "runtime/Error.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace gpu {
+
+namespace {
+void checkIndex(int index, int size) {
+    if (index < 0 || index >= size) throw rt::Error("The supplied index is out of bounds.");
+}
+} // namespace
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const Child& child : children_) child->parent_ = nullptr;
+}
+
+const DisplayObjectContainer::Child& DisplayObjectContainer::addChild(Child child) {
+    const int top = numChildren() - (child && child->parent_ == this ? 1 : 0);
+    return addChildAt(std::move(child), top);
+}
+
+const DisplayObjectContainer::Child& DisplayObjectContainer::addChildAt(Child child, int index) {
+    if (!child) throw rt::Error("Parameter child must be non-null.");
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(child.get()); c && c->contains(this)) {
+        throw rt::Error("An object cannot be added as a child of itself or one of its children.");
+    }
+    if (child->parent_ == this) {
+        setChildIndex(child.get(), index);
+        return children_[static_cast<std::size_t>(index)];
+    }
+    if (index < 0 || index > numChildren()) throw rt::Error("The supplied index is out of bounds.");
+    if (child->parent_) child->parent_->removeChild(child.get());
+    child->parent_ = this;
+    children_.insert(children_.begin() + index, std::move(child));
+    markChanged();
+    return children_[static_cast<std::size_t>(index)];
+}
+
+DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const DisplayObject* child) {
+    const int index = getChildIndex(child);
+    return index < 0 ? nullptr : removeChildAt(index);
+}
+
+DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
+    checkIndex(index, numChildren());
+    Child removed = std::move(children_[static_cast<std::size_t>(index)]);
+    children_.erase(children_.begin() + index);
+    removed->parent_ = nullptr;
+    markChanged();
+    return removed;
+}
+
+void DisplayObjectContainer::removeChildren() {
+    while (!children_.empty()) removeChildAt(numChildren() - 1);
+}
+
+const DisplayObjectContainer::Child& DisplayObjectContainer::getChildAt(int index) const {
+    checkIndex(index, numChildren());
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    const auto it = std::find_if(children_.begin(), children_.end(), [child](const Child& c) { return c.get() == child; });
+    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+    const int from = getChildIndex(child);
+    if (from < 0) throw rt::Error("The supplied DisplayObject must be a child of the caller.");
+    checkIndex(index, numChildren());
+    if (from == index) return;
+    Child moving = std::move(children_[static_cast<std::size_t>(from)]);
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + index, std::move(moving));
+    markChanged();
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+    for (const DisplayObject* o = object; o; o = o->parent()) {
+        if (o == this) return true;
+    }
+    return false;
+}
+
+DisplayObject* DisplayObjectContainer::hitTest(rt::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const rt::Point inChild = (*it)->transformationMatrix().inverted().transform(local);
+        if (DisplayObject* hit = (*it)->hitTest(inChild)) return hit;
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::render(Painter& painter, const RenderState& state) {
+    for (const Child& child : children_) painter.drawChild(*child, state);
+}
+
+rt::Rectangle DisplayObjectContainer::boundsIn(const rt::Matrix& toTarget) const {
+    if (children_.empty()) {
+        const rt::Point origin = toTarget.transform(rt::Point{0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    // Every child counts, an empty one too, by where it stands.
+    double l = std::numeric_limits<double>::infinity(), t = l, r = -l, b = -l;
+    for (const Child& child : children_) {
+        const rt::Rectangle c = child->boundsIn(toTarget * child->transformationMatrix());
+        l = std::min(l, c.x);
+        t = std::min(t, c.y);
+        r = std::max(r, c.right());
+        b = std::max(b, c.bottom());
+    }
+    return {l, t, r - l, b - t};
+}
+
+} // namespace gpu

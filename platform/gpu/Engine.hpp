@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gpu/DisplayObject.hpp"
+#include "gpu/Painter.hpp"
+#include "gpu/Stage.hpp"
+#include "runtime/EventDispatcher.hpp"
+#include "runtime/Layer.hpp"
+#include "runtime/Rectangle.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+class Runtime;
+}
+
+namespace gpu {
+
+// The GPU display framework instance: a stage of the design size drawn scaled into a viewport
+// on the runtime's native stage, below the native display list. The root is made by the
+// factory once the rendering context is ready, on a loop turn after start().
+class Engine : public rt::EventDispatcher, public rt::Layer {
+public:
+    static constexpr std::string_view ROOT_CREATED = "rootCreated";
+    using RootFactory = std::function<std::shared_ptr<DisplayObject>()>;
+
+    // The stage takes the runtime descriptor's design size; the viewport covers the native stage.
+    Engine(rt::Runtime& runtime, RootFactory rootFactory);
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the running program, or null.
+    static Engine* current();
+
+    void start();
+    bool started() const { return started_; }
+
+    Stage& stage() { return *stage_; }
+    const std::shared_ptr<DisplayObject>& root() const { return root_; }
+
+    // Where the stage is drawn on the native stage, in its pixels.
+    const rt::Rectangle& viewPort() const { return viewPort_; }
+    void setViewPort(const rt::Rectangle& viewPort) { viewPort_ = viewPort; }
+    // From stage points to native stage pixels.
+    rt::Matrix stageToNative() const;
+
+    void advance(double seconds) override;
+    void render(SDL_Renderer* renderer) override;
+    bool pointer(const rt::PointerInput& input) override;
+    void rendererReset() override;
+
+private:
+    void createRoot();
+    void broadcastEnterFrame(double seconds);
+
+    rt::Runtime& runtime_;
+    RootFactory rootFactory_;
+    std::shared_ptr<Stage> stage_;
+    std::shared_ptr<DisplayObject> root_;
+    rt::Rectangle viewPort_;
+    bool started_ = false;
+    Painter painter_;
+    // Kept between frames so the frame broadcast allocates nothing.
+    std::vector<std::shared_ptr<DisplayObject>> listeners_;
+};
+
+} // namespace gpu

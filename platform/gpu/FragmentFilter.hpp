@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gpu/DisplayObject.hpp"
+
+namespace gpu {
+
+class Painter;
+
+// Changes how a whole object looks: it draws the object's picture its own way.
+class FragmentFilter {
+public:
+    virtual ~FragmentFilter() = default;
+    // Draws `object`, whose own state is `state`, through this filter.
+    virtual void render(DisplayObject& object, Painter& painter, const RenderState& state) = 0;
+};
+
+} // namespace gpu
