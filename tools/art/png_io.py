@@ -1,0 +1,35 @@
+"""Moves pictures between cairo surfaces and straight-alpha RGBA arrays, and writes PNGs."""
+
+import cairo
+import numpy
+
+
+def surface_pixels(surface):
+    """Straight-alpha RGBA array of a cairo surface."""
+    surface.flush()
+    h, w, stride = surface.get_height(), surface.get_width(), surface.get_stride()
+    bgra = numpy.ndarray((h, stride // 4, 4), numpy.uint8, surface.get_data())[:, :w]
+    rgba = bgra[:, :, [2, 1, 0, 3]].astype(numpy.float64)
+    alpha = rgba[:, :, 3:4]
+    rgba[:, :, :3] = numpy.where(alpha > 0, rgba[:, :, :3] * 255.0 / numpy.maximum(alpha, 1), 0)
+    return numpy.clip(numpy.round(rgba), 0, 255).astype(numpy.uint8)
+
+
+def pixels_surface(rgba):
+    """A cairo surface holding a straight-alpha RGBA array."""
+    h, w = rgba.shape[:2]
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    stride = surface.get_stride()
+    target = numpy.ndarray((h, stride // 4, 4), numpy.uint8, surface.get_data())[:, :w]
+    alpha = rgba[:, :, 3:4].astype(numpy.float64)
+    premultiplied = numpy.round(rgba[:, :, :3] * alpha / 255.0).astype(numpy.uint8)
+    target[:, :, 0] = premultiplied[:, :, 2]
+    target[:, :, 1] = premultiplied[:, :, 1]
+    target[:, :, 2] = premultiplied[:, :, 0]
+    target[:, :, 3] = rgba[:, :, 3]
+    surface.mark_dirty()
+    return surface
+
+
+def save_png(rgba, path):
+    pixels_surface(rgba).write_to_png(str(path))
