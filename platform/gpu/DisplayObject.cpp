@@ -1,6 +1,7 @@
 #include "gpu/DisplayObject.hpp"
 
 #include "gpu/DisplayObjectContainer.hpp"
+#include "gpu/FragmentFilter.hpp"
 #include "gpu/Stage.hpp"
 
 #include <cmath>
@@ -14,48 +15,65 @@ std::uint64_t nextStamp() {
 }
 } // namespace
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (filter_) filter_->release(*this);
+}
 
 void DisplayObject::markChanged() {
     const std::uint64_t stamp = nextStamp();
     for (DisplayObject* o = this; o; o = o->parent_) o->changeStamp_ = stamp;
 }
 
+void DisplayObject::markPlacementChanged() {
+    if (parent_) parent_->markChanged();
+}
+
 void DisplayObject::setX(double v) {
-    if (v != x_) x_ = v, markChanged();
+    if (v != x_) x_ = v, markPlacementChanged();
 }
 void DisplayObject::setY(double v) {
-    if (v != y_) y_ = v, markChanged();
+    if (v != y_) y_ = v, markPlacementChanged();
 }
 void DisplayObject::setPivotX(double v) {
-    if (v != pivotX_) pivotX_ = v, markChanged();
+    if (v != pivotX_) pivotX_ = v, markPlacementChanged();
 }
 void DisplayObject::setPivotY(double v) {
-    if (v != pivotY_) pivotY_ = v, markChanged();
+    if (v != pivotY_) pivotY_ = v, markPlacementChanged();
 }
 void DisplayObject::setScaleX(double v) {
-    if (v != scaleX_) scaleX_ = v, markChanged();
+    if (v != scaleX_) scaleX_ = v, markPlacementChanged();
 }
 void DisplayObject::setScaleY(double v) {
-    if (v != scaleY_) scaleY_ = v, markChanged();
+    if (v != scaleY_) scaleY_ = v, markPlacementChanged();
 }
 void DisplayObject::setScale(double v) {
     setScaleX(v);
     setScaleY(v);
 }
 void DisplayObject::setRotation(double v) {
-    if (v != rotation_) rotation_ = v, markChanged();
+    if (v != rotation_) rotation_ = v, markPlacementChanged();
 }
 void DisplayObject::setAlpha(double v) {
-    if (v != alpha_) alpha_ = v, markChanged();
+    if (v != alpha_) alpha_ = v, markPlacementChanged();
 }
 void DisplayObject::setVisible(bool v) {
-    if (v != visible_) visible_ = v, markChanged();
+    if (v != visible_) visible_ = v, markPlacementChanged();
 }
 
 void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
+    if (filter == filter_) return;
+    if (filter_) filter_->release(*this);
     filter_ = std::move(filter);
     markChanged();
+}
+
+void DisplayObject::dispatchAlong(rt::Event& event, std::span<const std::shared_ptr<DisplayObject>> path) {
+    if (path.empty()) return;
+    setTarget(event, path.front().get());
+    for (const auto& object : path) {
+        object->notifyListeners(event);
+        if (event.propagationStopped()) break;
+    }
 }
 
 double DisplayObject::width() const { return getBounds(parent_).width; }

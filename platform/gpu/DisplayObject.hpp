@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace gpu {
@@ -55,11 +56,12 @@ public:
     void setTouchable(bool v) { touchable_ = v; }
     void setName(std::string v) { name_ = std::move(v); }
 
-    // The size of the bounds in the parent's space; setting one rescales to reach it.
+    // The size of the bounds in the parent's space; setting one rescales to reach it (an
+    // object with a box of its own, like a text field, resizes the box instead).
     double width() const;
     double height() const;
-    void setWidth(double v);
-    void setHeight(double v);
+    virtual void setWidth(double v);
+    virtual void setHeight(double v);
 
     DisplayObjectContainer* parent() const { return parent_; }
     // The topmost container below the stage (the engine's root), or the topmost ancestor.
@@ -85,20 +87,30 @@ public:
     const std::shared_ptr<FragmentFilter>& filter() const { return filter_; }
     void setFilter(std::shared_ptr<FragmentFilter> filter);
 
+    // Runs the listeners of each object of `path` in turn (the first is the event's target),
+    // until one stops the propagation. The path is the caller's, so objects that leave the
+    // tree meanwhile still hear the event.
+    static void dispatchAlong(rt::Event& event, std::span<const std::shared_ptr<DisplayObject>> path);
+
     // Draws this object with `state` already its own (the filter, if any, is applied by the caller).
     virtual void render(Painter& painter, const RenderState& state) = 0;
 
-    // Raised when something that changes the picture changes here or below; filters use the
-    // stamp to know when their cached picture is stale.
+    // Raised when this object's picture in its own space changes: its content, or anything
+    // below it, including where a child stands. Its own position, scale, rotation, opacity
+    // and visibility only raise its containers' stamps, so a filter's cached picture
+    // survives moving and zooming the filtered object itself.
     std::uint64_t changeStamp() const { return changeStamp_; }
 
 protected:
     // Bounds of this object's own content in its own space (containers add their children).
     virtual rt::Rectangle boundsIn(const rt::Matrix& toTarget) const = 0;
-    // Call after any change that alters what is drawn.
+    // Call after any change that alters what is drawn in this object's own space.
     void markChanged();
 
 private:
+    // After a change of how this object is placed in its container.
+    void markPlacementChanged();
+
     friend class DisplayObjectContainer;
     friend class Painter;
 

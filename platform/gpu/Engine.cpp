@@ -5,6 +5,8 @@
 #include "runtime/Error.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+
 namespace gpu {
 
 namespace {
@@ -22,7 +24,8 @@ Engine::Engine(rt::Runtime& runtime, RootFactory rootFactory)
     : runtime_(runtime),
       rootFactory_(std::move(rootFactory)),
       stage_(std::make_shared<Stage>(runtime.descriptor().designWidth, runtime.descriptor().designHeight)),
-      viewPort_{0, 0, static_cast<double>(runtime.stage().stageWidth()), static_cast<double>(runtime.stage().stageHeight())} {
+      viewPort_{0, 0, static_cast<double>(runtime.stage().stageWidth()), static_cast<double>(runtime.stage().stageHeight())},
+      touches_(*stage_) {
     if (currentEngine) throw rt::Error("only one display framework instance can exist at a time");
     currentEngine = this;
     listeners_.reserve(64);
@@ -30,6 +33,9 @@ Engine::Engine(rt::Runtime& runtime, RootFactory rootFactory)
 
 Engine::~Engine() {
     runtime_.removeLayer(this);
+    // Textures may outlive the engine (the shared sheet does); their uploads must not outlive
+    // the renderer they were made with.
+    TextureData::releaseAllUploads();
     currentEngine = nullptr;
 }
 
@@ -56,7 +62,19 @@ rt::Matrix Engine::stageToNative() const {
            rt::Matrix::scaling(viewPort_.width / stage_->stageWidth(), viewPort_.height / stage_->stageHeight());
 }
 
-void Engine::advance(double seconds) { broadcastEnterFrame(seconds); }
+double Engine::contentScale() const {
+    return std::max(viewPort_.width / stage_->stageWidth(), viewPort_.height / stage_->stageHeight());
+}
+
+SDL_Rect Engine::viewPortPixels() const {
+    return {static_cast<int>(viewPort_.x), static_cast<int>(viewPort_.y), static_cast<int>(viewPort_.width),
+            static_cast<int>(viewPort_.height)};
+}
+
+void Engine::advance(double seconds) {
+    juggler_.advanceTime(seconds);
+    broadcastEnterFrame(seconds);
+}
 
 void Engine::broadcastEnterFrame(double seconds) {
     // Listeners may change the tree; the list of who hears this frame is fixed first.
@@ -68,19 +86,33 @@ void Engine::broadcastEnterFrame(double seconds) {
 }
 
 void Engine::render(SDL_Renderer* renderer) {
-    const SDL_Rect clip{static_cast<int>(viewPort_.x), static_cast<int>(viewPort_.y), static_cast<int>(viewPort_.width),
-                        static_cast<int>(viewPort_.height)};
+    const SDL_Rect clip = viewPortPixels();
     SDL_RenderSetClipRect(renderer, &clip);
-    painter_.begin(renderer);
+    painter_.begin(renderer, contentScale());
     const RenderState state{stageToNative(), 1};
     stage_->render(painter_, state);
     painter_.finish();
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+rt::SurfacePtr Engine::drawToBitmap(int width, int height) {
+    // A painter of its own: this may be asked for while a frame is being drawn. Drawn over
+    // opaque white, the bitmap stays opaque.
+    Painter painter;
+    painter.begin(runtime_.renderer(), contentScale());
+    const SDL_Rect clip = viewPortPixels();
+    rt::SurfacePtr bitmap =
+        painter.drawOffscreen(*stage_, {stageToNative(), 1}, width, height, SDL_Color{255, 255, 255, 255}, &clip);
+    if (bitmap) return bitmap;
+    bitmap.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!bitmap) throw rt::Error(std::string("cannot make a bitmap: ") + SDL_GetError());
+    SDL_FillRect(bitmap.get(), nullptr, 0xFFFFFFFF);
+    return bitmap;
+}
+
 bool Engine::pointer(const rt::PointerInput& input) {
     const rt::Point local = stageToNative().inverted().transform(rt::Point{input.x, input.y});
-    return stage_->hitTest(local) != nullptr;
+    return touches_.process(input.id, input.phase, local);
 }
 
 void Engine::rendererReset() { TextureData::releaseAllUploads(); }

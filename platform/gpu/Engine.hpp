@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gpu/DisplayObject.hpp"
+#include "gpu/Juggler.hpp"
 #include "gpu/Painter.hpp"
 #include "gpu/Stage.hpp"
+#include "gpu/TouchProcessor.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Layer.hpp"
 #include "runtime/Rectangle.hpp"
@@ -19,7 +21,8 @@ namespace gpu {
 
 // The GPU display framework instance: a stage of the design size drawn scaled into a viewport
 // on the runtime's native stage, below the native display list. The root is made by the
-// factory once the rendering context is ready, on a loop turn after start().
+// factory once the rendering context is ready, on a loop turn after start(). Each frame the
+// animation clock advances, then the stage's objects hear ENTER_FRAME, then the stage is drawn.
 class Engine : public rt::EventDispatcher, public rt::Layer {
 public:
     static constexpr std::string_view ROOT_CREATED = "rootCreated";
@@ -39,12 +42,23 @@ public:
 
     Stage& stage() { return *stage_; }
     const std::shared_ptr<DisplayObject>& root() const { return root_; }
+    // The animation clock, advanced every frame.
+    Juggler& juggler() { return juggler_; }
+    // The painter of the frames; its draw calls are those of the last frame.
+    const Painter& painter() const { return painter_; }
 
     // Where the stage is drawn on the native stage, in its pixels.
     const rt::Rectangle& viewPort() const { return viewPort_; }
     void setViewPort(const rt::Rectangle& viewPort) { viewPort_ = viewPort; }
     // From stage points to native stage pixels.
     rt::Matrix stageToNative() const;
+    // Native pixels per stage point (the larger of the two axes').
+    double contentScale() const;
+
+    // A new opaque ARGB8888 bitmap, white where nothing is drawn, holding the stage as it shows
+    // on the native stage through the viewport, one bitmap pixel per native pixel from the
+    // top-left corner. Only the stage: the native display list above it is left out.
+    rt::SurfacePtr drawToBitmap(int width, int height);
 
     void advance(double seconds) override;
     void render(SDL_Renderer* renderer) override;
@@ -54,6 +68,7 @@ public:
 private:
     void createRoot();
     void broadcastEnterFrame(double seconds);
+    SDL_Rect viewPortPixels() const;
 
     rt::Runtime& runtime_;
     RootFactory rootFactory_;
@@ -61,6 +76,8 @@ private:
     std::shared_ptr<DisplayObject> root_;
     rt::Rectangle viewPort_;
     bool started_ = false;
+    Juggler juggler_;
+    TouchProcessor touches_;
     Painter painter_;
     // Kept between frames so the frame broadcast allocates nothing.
     std::vector<std::shared_ptr<DisplayObject>> listeners_;

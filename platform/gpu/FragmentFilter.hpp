@@ -12,6 +12,8 @@ public:
     virtual ~FragmentFilter() = default;
     // Draws `object`, whose own state is `state`, through this filter.
     virtual void render(DisplayObject& object, Painter& painter, const RenderState& state) = 0;
+    // `object` is going away or drops this filter: forget whatever is kept for it.
+    virtual void release(const DisplayObject& object) = 0;
 };
 
 } // namespace gpu

@@ -2,13 +2,15 @@
 
 #include "gpu/FragmentFilter.hpp"
 #include "gpu/Texture.hpp"
+#include "runtime/Trace.hpp"
 
 #include <algorithm>
 
 namespace gpu {
 
-void Painter::begin(SDL_Renderer* renderer) {
+void Painter::begin(SDL_Renderer* renderer, double contentScale) {
     renderer_ = renderer;
+    contentScale_ = contentScale;
     batchTexture_ = nullptr;
     vertices_.clear();
     indices_.clear();
@@ -55,12 +57,37 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state) {
     }
 }
 
-void Painter::drawPicture(SDL_Texture* picture, double width, double height, const RenderState& state) {
-    const rt::Point corners[4] = {state.matrix.transform(rt::Point{0, 0}), state.matrix.transform(rt::Point{width, 0}),
-                                  state.matrix.transform(rt::Point{width, height}),
-                                  state.matrix.transform(rt::Point{0, height})};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    quad(picture, corners, uv, state.alpha);
+rt::SurfacePtr Painter::drawOffscreen(DisplayObject& object, const RenderState& state, int width, int height,
+                                     SDL_Color background, const SDL_Rect* clip) {
+    flush();
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    rt::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target || !pixels) {
+        rt::trace("cannot draw offscreen at ", width, " by ", height, " pixels: ", SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    // Switching targets forgets the clip, and the previous target may itself be offscreen.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect previousClip;
+    SDL_RenderGetClipRect(renderer_, &previousClip);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clip);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    object.render(*this, state);
+    flush();
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
+
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_DestroyTexture(target);
+    return pixels;
 }
 
 void Painter::quad(SDL_Texture* texture, const rt::Point corners[4], const SDL_FPoint uv[4], double alpha) {

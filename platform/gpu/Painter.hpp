@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gpu/DisplayObject.hpp"
+#include "runtime/Runtime.hpp"
 
 #include <SDL.h>
 
@@ -15,18 +16,27 @@ class Texture;
 // of the same size allocates nothing.
 class Painter {
 public:
-    void begin(SDL_Renderer* renderer);
+    // `contentScale`: pixels per stage point of the picture being drawn.
+    void begin(SDL_Renderer* renderer, double contentScale = 1);
     // Draws what is still batched.
     void finish();
     SDL_Renderer* renderer() const { return renderer_; }
+    // Text is rasterised at this many pixels per point, so that it stays crisp when the
+    // stage is drawn enlarged.
+    double contentScale() const { return contentScale_; }
 
     // Draws a child of an object drawn with `parentState`: its visibility, opacity, transform
     // and filter applied.
     void drawChild(DisplayObject& child, const RenderState& parentState);
     // One texture's quad at its box in the current object's space.
     void drawTexture(const Texture& texture, const RenderState& state);
-    // A bitmap's whole picture as a quad of `width` by `height` points (filters use it).
-    void drawPicture(SDL_Texture* picture, double width, double height, const RenderState& state);
+    // Draws `object`'s content with `state` (its filter not applied) into a new bitmap of
+    // `width` by `height` pixels, cleared to `background` and cut to `clip` when one is given,
+    // and reads it back as ARGB8888; null, with a log line, when the renderer cannot. What is
+    // batched is drawn first and the renderer's target, clip and colour are put back, so it
+    // works in the middle of a frame.
+    rt::SurfacePtr drawOffscreen(DisplayObject& object, const RenderState& state, int width, int height,
+                                 SDL_Color background, const SDL_Rect* clip = nullptr);
 
     // How many calls reached the renderer since begin(); tests use it to see batching.
     int drawCalls() const { return drawCalls_; }
@@ -36,6 +46,7 @@ private:
     void flush();
 
     SDL_Renderer* renderer_ = nullptr;
+    double contentScale_ = 1;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gpu/DisplayObject.hpp"
 #include "runtime/Point.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace gpu {
-
-class DisplayObject;
 
 enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED, HOVER };
 
@@ -25,6 +24,8 @@ struct Touch {
     std::vector<std::shared_ptr<DisplayObject>> path;
 
     DisplayObject* target() const { return path.empty() ? nullptr : path.front().get(); }
+    // Where the touch is, in `space`'s coordinates.
+    rt::Point getLocation(const DisplayObject& space) const { return space.globalToLocal({globalX, globalY}); }
     // Whether `object` is on the touch's path.
     bool isTouching(const DisplayObject* object) const {
         for (const auto& o : path) {

@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -137,6 +139,39 @@ TEST(DisplayTree, HitTestingIgnoresOpacityButNotVisibilityOrTouchability) {
     above->setTouchable(false);
     EXPECT_EQ(root->hitTest({10, 10}), below.get());
     EXPECT_EQ(root->hitTest({150, 10}), nullptr);
+}
+
+TEST(DisplayTree, StampsRiseWhereThePictureChanges) {
+    // root ⊃ holder ⊃ image: which stamps a change raises.
+    struct Case {
+        const char* change;
+        std::function<void(gpu::Sprite& holder, gpu::Image& image)> apply;
+        bool image, holder, root;
+    };
+    const Case cases[] = {
+        {"the image moves", [](gpu::Sprite&, gpu::Image& i) { i.setX(5); }, false, true, true},
+        {"the image fades", [](gpu::Sprite&, gpu::Image& i) { i.setAlpha(0.5); }, false, true, true},
+        {"the image hides", [](gpu::Sprite&, gpu::Image& i) { i.setVisible(false); }, false, true, true},
+        {"the image shows another texture", [](gpu::Sprite&, gpu::Image& i) { i.setTexture(imageOf(2, 2)->texture()); },
+         true, true, true},
+        {"the holder zooms", [](gpu::Sprite& h, gpu::Image&) { h.setScale(2); }, false, false, true},
+        {"the holder turns about its pivot", [](gpu::Sprite& h, gpu::Image&) { h.setPivotX(3), h.setRotation(1); }, false,
+         false, true},
+        {"the holder gains a child", [](gpu::Sprite& h, gpu::Image&) { h.addChild(imageOf(1, 1)); }, false, true, true},
+        {"the same value again", [](gpu::Sprite&, gpu::Image& i) { i.setX(0); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto root = std::make_shared<gpu::Sprite>();
+        auto holder = std::make_shared<gpu::Sprite>();
+        auto image = imageOf(4, 4);
+        holder->addChild(image);
+        root->addChild(holder);
+        const auto before = std::array{image->changeStamp(), holder->changeStamp(), root->changeStamp()};
+        c.apply(*holder, *image);
+        EXPECT_EQ(image->changeStamp() != before[0], c.image) << c.change;
+        EXPECT_EQ(holder->changeStamp() != before[1], c.holder) << c.change;
+        EXPECT_EQ(root->changeStamp() != before[2], c.root) << c.change;
+    }
 }
 
 } // namespace

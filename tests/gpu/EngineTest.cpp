@@ -1,8 +1,11 @@
 #include "gpu/Engine.hpp"
+#include "gpu/EngineScene.hpp"
 #include "gpu/Image.hpp"
+#include "gpu/MovieClip.hpp"
 #include "gpu/Sprite.hpp"
 #include "gpu/Texture.hpp"
 #include "gpu/TextureData.hpp"
+#include "runtime/Sprite.hpp"
 #include "support/Headless.hpp"
 
 #include <SDL.h>
@@ -10,16 +13,9 @@
 
 namespace {
 
-// A bitmap of one colour.
-std::shared_ptr<gpu::Texture> solid(int w, int h, Uint32 argb) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, argb);
-    return gpu::Texture::fromBitmap(rt::SurfacePtr(s));
-}
+using gputest::solid;
 
-Uint32 pixel(const rt::SurfacePtr& picture, int x, int y) {
-    return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x];
-}
+Uint32 pixel(const rt::SurfacePtr& picture, int x, int y) { return gputest::pixelAt(*picture, x, y); }
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -105,6 +101,71 @@ TEST_F(EngineTest, ARendererResetUploadsAgain) {
     engine.setViewPort({0, 0, 400, 600});
     app.runFrames(1);
     EXPECT_EQ(pixel(app.capture(), 2, 2), 0xFF0000FFu);
+}
+
+// A native display object that covers a rectangle in one colour.
+class NativeBlock : public rt::DisplayObject {
+public:
+    NativeBlock(SDL_Rect area, Uint32 argb) : area_(area), argb_(argb) {}
+    void render(const rt::RenderContext& context) override {
+        SDL_SetRenderDrawColor(context.renderer, (argb_ >> 16) & 0xFF, (argb_ >> 8) & 0xFF, argb_ & 0xFF, 255);
+        SDL_RenderFillRect(context.renderer, &area_);
+    }
+
+private:
+    SDL_Rect area_;
+    Uint32 argb_;
+};
+
+TEST(EngineBitmap, HoldsTheStageAsItShowsThroughTheViewportOverWhite) {
+    gputest::EngineScene scene;
+    auto red = std::make_shared<gpu::Image>(solid(10, 10, 0xFFFF0000));
+    red->setX(100);
+    red->setY(200);
+    red->setAlpha(0.5);
+    scene.root->addChild(red);
+    scene.engine.setViewPort({50, 0, 153.5, 256});
+    scene.app.stage().addChild(std::make_shared<NativeBlock>(SDL_Rect{0, 300, 20, 20}, 0xFF0000FF));
+    scene.app.runFrames(1);
+
+    const rt::SurfacePtr bitmap = scene.engine.drawToBitmap(307, 512);
+    ASSERT_EQ(bitmap->format->format, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(bitmap->w, 307);
+    ASSERT_EQ(bitmap->h, 512);
+    // Half-transparent red over white, at the native pixel where the viewport shows it.
+    const Uint32 drawn = pixel(bitmap, 102, 102);
+    EXPECT_EQ(drawn >> 24, 0xFFu);
+    EXPECT_EQ((drawn >> 16) & 0xFF, 0xFFu);
+    EXPECT_NEAR(static_cast<int>(drawn & 0xFF), 127, 2);
+    // Empty stage and outside the viewport: white, opaque; the native block is not there.
+    EXPECT_EQ(pixel(bitmap, 98, 102), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(bitmap, 250, 400), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(bitmap, 5, 305), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(scene.app.capture(), 5, 305), 0xFF0000FFu);
+}
+
+TEST(EngineBitmap, TakesTheSizeAskedForFromTheTopLeft) {
+    gputest::EngineScene scene;
+    auto green = std::make_shared<gpu::Image>(solid(4, 4, 0xFF00FF00));
+    green->setX(300);
+    scene.root->addChild(green);
+    const rt::SurfacePtr small = scene.engine.drawToBitmap(302, 3);
+    ASSERT_EQ(small->w, 302);
+    ASSERT_EQ(small->h, 3);
+    EXPECT_EQ(pixel(small, 301, 1), 0xFF00FF00u);
+    EXPECT_EQ(pixel(small, 299, 1), 0xFFFFFFFFu);
+}
+
+TEST(EngineFrame, TheAnimationClockAdvancesBeforeTheFrameEvent) {
+    gputest::EngineScene scene;
+    auto clip = std::make_shared<gpu::MovieClip>(
+        std::vector<std::shared_ptr<gpu::Texture>>{solid(1, 1, 0xFF000000), solid(1, 1, 0xFFFFFFFF)}, 60);
+    scene.root->addChild(clip);
+    scene.engine.juggler().add(clip);
+    std::vector<int> framesSeen;
+    clip->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { framesSeen.push_back(clip->currentFrame()); });
+    scene.app.runFrames(2);
+    EXPECT_EQ(framesSeen, (std::vector<int>{1, 0}));
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "gpu/ColorMatrixFilter.hpp"
+
+#include "gpu/Painter.hpp"
+#include "gpu/Texture.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gpu {
+
+namespace {
+
+// Luminance weights of red, green and blue (ITU-R BT.601).
+constexpr double LUM_R = 0.299, LUM_G = 0.587, LUM_B = 0.114;
+
+Uint32 channel(double v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 255.0))); }
+
+} // namespace
+
+ColorMatrixFilter::ColorMatrixFilter(const Matrix& matrix) : matrix_(matrix) {}
+
+void ColorMatrixFilter::setMatrix(const Matrix& matrix) {
+    matrix_ = matrix;
+    picture_.reset();
+    pictureOf_ = nullptr;
+}
+
+void ColorMatrixFilter::concat(const Matrix& next) {
+    // As 5×5 matrices with a last row of (0 0 0 0 1): next · current.
+    Matrix result{};
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            double sum = col == 4 ? next[row * 5 + 4] : 0;
+            for (int k = 0; k < 4; ++k) sum += next[row * 5 + k] * matrix_[k * 5 + col];
+            result[row * 5 + col] = sum;
+        }
+    }
+    setMatrix(result);
+}
+
+void ColorMatrixFilter::adjustSaturation(double amount) {
+    const double s = 1 + std::clamp(amount, -1.0, 1.0);
+    const double r = LUM_R * (1 - s), g = LUM_G * (1 - s), b = LUM_B * (1 - s);
+    concat({r + s, g, b, 0, 0, r, g + s, b, 0, 0, r, g, b + s, 0, 0, 0, 0, 0, 1, 0});
+}
+
+void ColorMatrixFilter::release(const DisplayObject& object) {
+    if (&object != pictureOf_) return;
+    picture_.reset();
+    pictureOf_ = nullptr;
+}
+
+void ColorMatrixFilter::render(DisplayObject& object, Painter& painter, const RenderState& state) {
+    const bool kept =
+        &object == pictureOf_ && object.changeStamp() == pictureStamp_ && painter.contentScale() == pictureScale_;
+    if (!kept) filterPicture(object, painter, state);
+    if (picture_) {
+        painter.drawTexture(*picture_, {state.matrix * pictureToObject_, state.alpha});
+    } else if (pictureOf_ == &object) {
+        object.render(painter, state); // could not be filtered: shown as it is
+    }
+}
+
+void ColorMatrixFilter::filterPicture(DisplayObject& object, Painter& painter, const RenderState& state) {
+    picture_.reset();
+    pictureOf_ = nullptr;
+    // The picture is taken in whole pixels of the object's place at this moment.
+    const rt::Rectangle bounds = state.matrix.transform(object.getBounds(&object));
+    const int left = static_cast<int>(std::floor(bounds.x)), top = static_cast<int>(std::floor(bounds.y));
+    const int width = static_cast<int>(std::ceil(bounds.right())) - left;
+    const int height = static_cast<int>(std::ceil(bounds.bottom())) - top;
+    if (width <= 0 || height <= 0) return; // nothing to show; looked at again next time
+    pictureOf_ = &object;
+    pictureStamp_ = object.changeStamp();
+    pictureScale_ = painter.contentScale();
+    const RenderState offscreen{rt::Matrix::translation(-left, -top) * state.matrix, 1};
+    rt::SurfacePtr pixels = painter.drawOffscreen(object, offscreen, width, height, SDL_Color{0, 0, 0, 0});
+    if (!pixels) return;
+    apply(*pixels);
+    picture_ = Texture::fromBitmap(std::move(pixels));
+    pictureToObject_ = state.matrix.inverted() * rt::Matrix::translation(left, top);
+}
+
+void ColorMatrixFilter::apply(SDL_Surface& pixels) const {
+    const Matrix& m = matrix_;
+    for (int y = 0; y < pixels.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x) {
+            const Uint32 p = row[x];
+            const double a = p >> 24;
+            // What was drawn onto the clear target is premultiplied by its coverage.
+            const double unpremultiply = a > 0 ? 255.0 / a : 0;
+            const double r = ((p >> 16) & 0xFF) * unpremultiply;
+            const double g = ((p >> 8) & 0xFF) * unpremultiply;
+            const double b = (p & 0xFF) * unpremultiply;
+            row[x] = channel(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]) << 24 |
+                     channel(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]) << 16 |
+                     channel(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]) << 8 |
+                     channel(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
+        }
+    }
+}
+
+} // namespace gpu

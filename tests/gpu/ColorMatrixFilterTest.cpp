@@ -1,0 +1,181 @@
+#include "gpu/ColorMatrixFilter.hpp"
+#include "gpu/EngineScene.hpp"
+#include "gpu/Image.hpp"
+#include "gpu/Sprite.hpp"
+#include "gpu/TextureData.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using gputest::solid;
+using Matrix = gpu::ColorMatrixFilter::Matrix;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb rgbAt(gputest::EngineScene& scene, int x, int y) {
+    const Uint32 p = gputest::pixelAt(*scene.app.capture(), x, y);
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+void expectRgb(const Rgb& got, const Rgb& want, const std::string& label) {
+    EXPECT_NEAR(got.r, want.r, 2) << label;
+    EXPECT_NEAR(got.g, want.g, 2) << label;
+    EXPECT_NEAR(got.b, want.b, 2) << label;
+}
+
+// A container at (20, 30) of four 10 by 10 squares in a row: red, green, blue and a mix.
+class FilterTest : public ::testing::Test {
+protected:
+    FilterTest() {
+        const Uint32 colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFC08040};
+        for (int i = 0; i < 4; ++i) {
+            auto square = std::make_shared<gpu::Image>(solid(10, 10, colours[i]));
+            square->setX(i * 10.0);
+            picture->addChild(square);
+        }
+        picture->setX(20);
+        picture->setY(30);
+        scene.root->addChild(picture);
+        picture->setFilter(filter);
+    }
+    Rgb square(int i, double dx = 0, double dy = 0) {
+        return rgbAt(scene, static_cast<int>(20 + i * 10 + 5 + dx), static_cast<int>(30 + 5 + dy));
+    }
+
+    gputest::EngineScene scene;
+    std::shared_ptr<gpu::Sprite> picture = std::make_shared<gpu::Sprite>();
+    std::shared_ptr<gpu::ColorMatrixFilter> filter = std::make_shared<gpu::ColorMatrixFilter>();
+};
+
+TEST_F(FilterTest, FullDesaturationMakesEveryPixelGreyByItsLuminance) {
+    filter->adjustSaturation(-1);
+    scene.app.runFrames(1);
+    const auto shot = scene.app.capture();
+    for (int y = 25; y < 45; ++y) {
+        for (int x = 15; x < 65; ++x) {
+            const Uint32 p = gputest::pixelAt(*shot, x, y);
+            ASSERT_EQ((p >> 16) & 0xFF, p & 0xFF) << x << "," << y;
+            ASSERT_EQ((p >> 8) & 0xFF, p & 0xFF) << x << "," << y;
+        }
+    }
+    expectRgb(square(0), {76, 76, 76}, "red");
+    expectRgb(square(1), {150, 150, 150}, "green");
+    expectRgb(square(2), {29, 29, 29}, "blue");
+    const int mix = static_cast<int>(std::lround(0.299 * 0xC0 + 0.587 * 0x80 + 0.114 * 0x40));
+    expectRgb(square(3), {mix, mix, mix}, "mix");
+}
+
+TEST_F(FilterTest, TheMatrixMapsEachComponentWithOffsets) {
+    struct Case {
+        const char* name;
+        Matrix matrix;
+        Rgb red, mix;
+    };
+    const Case cases[] = {
+        {"identity", gpu::ColorMatrixFilter::IDENTITY, {255, 0, 0}, {0xC0, 0x80, 0x40}},
+        {"red and blue swapped", {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {0, 0, 255}, {0x40, 0x80, 0xC0}},
+        {"green offset", {1, 0, 0, 0, 0, 0, 1, 0, 0, 51, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, {255, 51, 0}, {0xC0, 0x80 + 51, 0x40}},
+        {"inverted", {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0}, {0, 255, 255}, {0x3F, 0x7F, 0xBF}},
+        {"half opacity", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.5, 0}, {128, 0, 0}, {0x60, 0x40, 0x20}},
+    };
+    for (const Case& c : cases) {
+        filter->setMatrix(c.matrix);
+        scene.app.runFrames(1);
+        expectRgb(square(0), c.red, c.name);
+        expectRgb(square(3), c.mix, c.name);
+    }
+}
+
+TEST_F(FilterTest, ConcatAppliesTheNewMatrixAfterTheOldOne) {
+    filter->setMatrix({0.5, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0});
+    filter->concat({1, 0, 0, 0, 100, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0});
+    EXPECT_DOUBLE_EQ(filter->matrix()[0], 0.5);
+    EXPECT_DOUBLE_EQ(filter->matrix()[4], 100);
+    scene.app.runFrames(1);
+    expectRgb(square(3), {0x60 + 100, 0x80, 0x40}, "halved, then raised");
+    // Saturation amounts beyond −1 count as −1; applying it twice changes nothing more.
+    filter->setMatrix(gpu::ColorMatrixFilter::IDENTITY);
+    filter->adjustSaturation(-3);
+    const Matrix once = filter->matrix();
+    filter->adjustSaturation(-1);
+    for (int i = 0; i < 20; ++i) EXPECT_NEAR(filter->matrix()[i], once[i], 1e-12) << i;
+    for (int col = 0; col < 5; ++col) {
+        EXPECT_DOUBLE_EQ(once[col], once[5 + col]);
+        EXPECT_DOUBLE_EQ(once[col], once[10 + col]);
+    }
+}
+
+TEST_F(FilterTest, TranslucentContentKeepsItsLookThroughTheFilter) {
+    auto backdrop = std::make_shared<gpu::Image>(solid(60, 30, 0xFF0000FF));
+    backdrop->setX(10);
+    backdrop->setY(20);
+    scene.root->addChildAt(backdrop, 0);
+    // Half covered inside the picture: the offscreen picture holds it with half coverage.
+    picture->getChildAt(0)->setAlpha(0.5);
+    scene.app.runFrames(1);
+    const Rgb unfilteredRed{128, 0, 127};
+    expectRgb(square(0), unfilteredRed, "identity over blue");
+    filter->adjustSaturation(-1);
+    scene.app.runFrames(1);
+    expectRgb(square(0), {38, 38, 128 + 38}, "grey over blue");
+}
+
+TEST_F(FilterTest, AStillPictureIsFilteredOnceHoweverItIsMovedOrZoomed) {
+    filter->adjustSaturation(-1);
+    scene.app.runFrames(1);
+    const int uploads = gpu::TextureData::uploadCount();
+    scene.app.runFrames(10);
+    picture->setX(120);
+    picture->setY(200);
+    picture->setScale(2);
+    picture->setAlpha(0.999);
+    scene.app.runFrames(10);
+    EXPECT_EQ(gpu::TextureData::uploadCount(), uploads);
+    // The kept picture lands where the moved and enlarged squares are.
+    expectRgb(rgbAt(scene, 120 + 25, 200 + 10), {150, 150, 150}, "green, moved and enlarged");
+    expectRgb(rgbAt(scene, 120 + 50, 200 + 10), {29, 29, 29}, "blue, moved and enlarged");
+    expectRgb(rgbAt(scene, 20 + 5, 30 + 5), {0, 0, 0}, "where it was");
+}
+
+TEST_F(FilterTest, AChangeInsideOrOfTheMatrixFiltersAgain) {
+    filter->adjustSaturation(-1);
+    scene.app.runFrames(1);
+    int uploads = gpu::TextureData::uploadCount();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a child moves", [&] { picture->getChildAt(0)->setY(3); }},
+        {"a child is added", [&] { picture->addChild(std::make_shared<gpu::Image>(solid(5, 5, 0xFFFFFFFF))); }},
+        {"the matrix changes", [&] { filter->setMatrix(gpu::ColorMatrixFilter::IDENTITY); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        scene.app.runFrames(3);
+        // The filtered picture is a new texture; so is the added child's.
+        const int expected = uploads + 1 + (std::string(c.change) == "a child is added" ? 1 : 0);
+        EXPECT_EQ(gpu::TextureData::uploadCount(), expected) << c.change;
+        uploads = gpu::TextureData::uploadCount();
+    }
+    expectRgb(square(0, 0, 3), {255, 0, 0}, "identity after the change");
+}
+
+TEST_F(FilterTest, ThePictureIsReleasedWithTheObjectOrWhenTheFilterIsTakenOff) {
+    scene.app.runFrames(1);
+    EXPECT_TRUE(filter->holdsPicture());
+    picture->setFilter(nullptr);
+    EXPECT_FALSE(filter->holdsPicture());
+    picture->setFilter(filter);
+    scene.app.runFrames(1);
+    EXPECT_TRUE(filter->holdsPicture());
+    scene.root->removeChildren();
+    picture.reset();
+    EXPECT_FALSE(filter->holdsPicture());
+}
+
+} // namespace
