@@ -4,6 +4,7 @@
 #include "runtime/HeadlessHost.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/MouseEvent.hpp"
+#include "runtime/SoundMixer.hpp"
 #include "runtime/WindowHost.hpp"
 
 #include <SDL.h>
@@ -66,11 +67,15 @@ Runtime::Runtime(const RuntimeOptions& options)
     stage_->setFrameRate(descriptor_.frameRate);
     stage_->setSize(host_->width(), host_->height());
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
+    soundMixer_ = std::make_unique<SoundMixer>(options.sound, headless_, *clock_);
     liveRuntime = this;
 }
 
 Runtime::~Runtime() {
+    // The application's objects go first, while the runtime they stand on still runs.
+    while (stage_->numChildren() > 0) stage_->removeChildAt(stage_->numChildren() - 1);
     liveRuntime = nullptr;
+    soundMixer_.reset();
     host_.reset();
     SDL_Quit();
 }
@@ -109,8 +114,7 @@ void Runtime::run() {
     while (!application_.exitRequested()) {
         turn();
         if (application_.exitRequested()) break;
-        Micros wake = nextFrame_;
-        if (const auto due = timers_.nextDue()) wake = std::min(wake, *due);
+        const Micros wake = nextWake();
         {
             std::lock_guard lock(postedMutex_);
             if (!posted_.empty()) continue;
@@ -123,6 +127,7 @@ void Runtime::run() {
 void Runtime::turn() {
     host_->pollEvents(*this);
     deliverPosted();
+    soundMixer_->update();
     timers_.fireDue();
     if (now() >= nextFrame_) frame();
 }
@@ -131,8 +136,7 @@ void Runtime::advance(double ms) {
     if (!manualClock_) throw Error("advance() needs a headless runtime");
     const Micros target = now() + std::max<Micros>(0, std::llround(ms * 1000.0));
     for (;;) {
-        Micros next = nextFrame_;
-        if (const auto due = timers_.nextDue()) next = std::min(next, *due);
+        const Micros next = nextWake();
         if (next > target) break;
         manualClock_->set(std::max(next, now()));
         turn();
@@ -148,6 +152,13 @@ void Runtime::runFrames(int count) {
         advance(static_cast<double>(std::max<Micros>(0, nextFrame_ - now())) / 1000.0);
         while (frameCount_ < target) turn();
     }
+}
+
+Micros Runtime::nextWake() const {
+    Micros next = nextFrame_;
+    if (const auto due = timers_.nextDue()) next = std::min(next, *due);
+    if (const auto due = soundMixer_->nextDue()) next = std::min(next, *due);
+    return next;
 }
 
 void Runtime::scheduleNextFrame() {

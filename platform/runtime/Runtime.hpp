@@ -24,18 +24,21 @@ struct SDL_Surface;
 
 namespace rt {
 
+class SoundMixer;
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The application runtime: one per process. It owns the main loop and its clock, the timers,
-// the completions posted from other threads, the native stage and the application object.
+// the completions posted from other threads, the native stage, the application object and the
+// sound output.
 // Everything it dispatches runs on the main thread, one thing at a time.
 //
-// A loop turn: window and input events, posted completions, due timers, and, when a frame
-// is due, the stage's ENTER_FRAME, each layer's advance, then drawing the layers and the
-// native display list above them.
+// A loop turn: window and input events, posted completions, sounds starting and ending, due
+// timers, and, when a frame is due, the stage's ENTER_FRAME, each layer's advance, then drawing
+// the layers and the native display list above them.
 class Runtime {
 public:
     // Reads the descriptor from the application directory; throws rt::Error when it is
@@ -58,6 +61,7 @@ public:
     NativeApplication& application() { return application_; }
     TimerService& timers() { return timers_; }
     Random& random() { return random_; }
+    SoundMixer& soundMixer() { return *soundMixer_; }
     bool headless() const { return headless_; }
 
     Micros now() const { return clock_->now(); }
@@ -102,6 +106,8 @@ private:
     void dispatchNativePointer(const PointerInput& input);
     void deliverPosted();
     void scheduleNextFrame();
+    // The earliest time something is due: a frame, a timer or the end of a sound.
+    Micros nextWake() const;
 
     std::uint64_t id_;
     bool headless_;
@@ -114,6 +120,7 @@ private:
     NativeApplication application_;
     std::unique_ptr<Host> host_;
     std::shared_ptr<Stage> stage_;
+    std::unique_ptr<SoundMixer> soundMixer_;
     std::vector<Layer*> layers_;
     // Who took each pointer that is down: a layer, or the native display list (null).
     struct PointerOwner {

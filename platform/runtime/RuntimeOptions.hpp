@@ -7,6 +7,13 @@
 
 namespace rt {
 
+// Where sounds play.
+enum class SoundOutput {
+    AUTOMATIC, // silent when headless, the audio device otherwise
+    SILENT,    // nowhere, keeping time on the runtime's clock
+    DEVICE,    // the audio device through SDL_mixer; silent when none can be opened
+};
+
 struct RuntimeOptions {
     // No window: a manual clock and an offscreen picture drawn in software.
     bool headless = false;
@@ -15,6 +22,7 @@ struct RuntimeOptions {
     // The window's (or offscreen picture's) size is the design size times this.
     double scale = 1;
     Directories::Overrides directories;
+    SoundOutput sound = SoundOutput::AUTOMATIC;
 };
 
 } // namespace rt

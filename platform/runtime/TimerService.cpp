@@ -12,9 +12,13 @@ TimerHandle nextHandle() {
 }
 } // namespace
 
-TimerHandle TimerService::start(double periodMs, std::function<void()> tick) {
+Micros TimerService::periodOf(double periodMs) {
     // Below a millisecond a repeating timer would starve everything else.
-    const Micros period = std::max<Micros>(1000, std::llround(periodMs * 1000.0));
+    return std::max<Micros>(1000, std::llround(periodMs * 1000.0));
+}
+
+TimerHandle TimerService::start(double periodMs, std::function<void()> tick) {
+    const Micros period = periodOf(periodMs);
     const TimerHandle handle = nextHandle();
     timers_.push_back(std::make_unique<Timer>(Timer{handle, period, clock_.now() + period, order_++, std::move(tick)}));
     return handle;
@@ -26,6 +30,16 @@ void TimerService::cancel(TimerHandle handle) {
         (*it)->cancelled = true;
         // A tick may cancel its own timer; destroy it only once no tick is running.
         if (firing_ == 0) timers_.erase(it);
+        return;
+    }
+}
+
+void TimerService::restart(TimerHandle handle, double periodMs) {
+    for (auto& t : timers_) {
+        if (t->handle != handle || t->cancelled) continue;
+        t->period = periodOf(periodMs);
+        t->due = clock_.now() + t->period;
+        t->order = order_++;
         return;
     }
 }

@@ -24,6 +24,8 @@ public:
     TimerHandle start(double periodMs, std::function<void()> tick);
     // Cancelling an unknown, fired-out or already cancelled handle does nothing.
     void cancel(TimerHandle handle);
+    // Gives a running timer a new period and counts it afresh from now, in place.
+    void restart(TimerHandle handle, double periodMs);
     bool isRunning(TimerHandle handle) const;
 
     // Fires every timer due at or before the clock's time; returns how many ticks ran.
@@ -33,6 +35,7 @@ public:
     std::size_t size() const;
 
 private:
+    static Micros periodOf(double periodMs);
     struct Timer {
         TimerHandle handle;
         Micros period;

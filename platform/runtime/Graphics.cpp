@@ -1,0 +1,190 @@
+#include "runtime/Graphics.hpp"
+
+#include "runtime/Trace.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+
+namespace {
+
+// Larger pictures than this are a mistake somewhere (a runaway scale), not a drawing.
+constexpr int MAX_RASTER_SIDE = 8192;
+
+Rectangle normalised(double x, double y, double width, double height) {
+    if (width < 0) x += width, width = -width;
+    if (height < 0) y += height, height = -height;
+    return {x, y, width, height};
+}
+
+// Whether `p` lies inside the figure grown outward by `grow` (inward when negative). Sharp
+// corners stay sharp, as a mitred outline's are.
+bool insideFigure(const Rectangle& box, double radiusX, double radiusY, Point p, double grow) {
+    const Rectangle b{box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow};
+    if (b.isEmpty() || !b.contains(p.x, p.y)) return false;
+    const double rx = radiusX > 0 ? std::min(std::max(0.0, radiusX + grow), b.width / 2) : 0;
+    const double ry = radiusY > 0 ? std::min(std::max(0.0, radiusY + grow), b.height / 2) : 0;
+    if (rx <= 0 || ry <= 0) return true;
+    const double dx = (p.x - std::clamp(p.x, b.left() + rx, b.right() - rx)) / rx;
+    const double dy = (p.y - std::clamp(p.y, b.top() + ry, b.bottom() - ry)) / ry;
+    return dx * dx + dy * dy <= 1;
+}
+
+void setSource(cairo_t* cr, std::uint32_t colour, double alpha) {
+    cairo_set_source_rgba(cr, ((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0,
+                          std::clamp(alpha, 0.0, 1.0));
+}
+
+void ellipseCorner(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
+void tracePath(cairo_t* cr, const Rectangle& b, double radiusX, double radiusY) {
+    const double rx = std::min(radiusX, b.width / 2);
+    const double ry = std::min(radiusY, b.height / 2);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+        return;
+    }
+    constexpr double quarter = std::numbers::pi / 2;
+    cairo_new_sub_path(cr);
+    ellipseCorner(cr, b.right() - rx, b.top() + ry, rx, ry, -quarter, 0);
+    ellipseCorner(cr, b.right() - rx, b.bottom() - ry, rx, ry, 0, quarter);
+    ellipseCorner(cr, b.left() + rx, b.bottom() - ry, rx, ry, quarter, 2 * quarter);
+    ellipseCorner(cr, b.left() + rx, b.top() + ry, rx, ry, 2 * quarter, 3 * quarter);
+    cairo_close_path(cr);
+}
+
+// Cairo keeps premultiplied pixels; SDL blends straight ones.
+SurfacePtr straightCopy(cairo_surface_t* image, int width, int height) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = from[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0) {
+                to[x] = 0;
+                continue;
+            }
+            const auto unpremultiply = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            to[x] = (a << 24) | (unpremultiply((p >> 16) & 255) << 16) | (unpremultiply((p >> 8) & 255) << 8) |
+                    unpremultiply(p & 255);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void Graphics::beginFill(std::uint32_t colour, double alpha) { fill_ = Paint{colour, alpha}; }
+
+void Graphics::endFill() { fill_.reset(); }
+
+void Graphics::lineStyle(double thickness, std::uint32_t colour, double alpha) {
+    if (thickness > 0) {
+        line_ = Paint{colour, alpha};
+        thickness_ = thickness;
+    } else {
+        line_.reset();
+        thickness_ = 0;
+    }
+}
+
+void Graphics::add(Rectangle box, double radiusX, double radiusY) {
+    if (!fill_ && !line_) return;
+    figures_.push_back(Figure{box, radiusX, radiusY, fill_, line_, thickness_});
+    ++revision_;
+}
+
+void Graphics::drawRect(double x, double y, double width, double height) { add(normalised(x, y, width, height), 0, 0); }
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                             std::optional<double> ellipseHeight) {
+    add(normalised(x, y, width, height), std::abs(ellipseWidth) / 2,
+        std::abs(ellipseHeight.value_or(ellipseWidth)) / 2);
+}
+
+void Graphics::drawCircle(double x, double y, double radius) {
+    const double r = std::abs(radius);
+    add({x - r, y - r, 2 * r, 2 * r}, r, r);
+}
+
+void Graphics::clear() {
+    if (!figures_.empty()) ++revision_;
+    figures_.clear();
+    fill_.reset();
+    line_.reset();
+    thickness_ = 0;
+}
+
+Rectangle Graphics::bounds() const {
+    Rectangle all;
+    for (const Figure& f : figures_) {
+        const double half = f.line ? f.thickness / 2 : 0;
+        all = all.united({f.box.x - half, f.box.y - half, f.box.width + 2 * half, f.box.height + 2 * half});
+    }
+    return all;
+}
+
+bool Graphics::hits(Point local) const {
+    return std::any_of(figures_.begin(), figures_.end(), [local](const Figure& f) {
+        const double half = f.line ? f.thickness / 2 : 0;
+        if (!insideFigure(f.box, f.radiusX, f.radiusY, local, half)) return false;
+        return f.fill || !insideFigure(f.box, f.radiusX, f.radiusY, local, -half);
+    });
+}
+
+Graphics::Raster Graphics::rasterize(double scaleX, double scaleY) const {
+    const Rectangle b = bounds();
+    if (b.isEmpty() || !(scaleX > 0) || !(scaleY > 0)) return {};
+    const double left = std::floor(b.left() * scaleX);
+    const double top = std::floor(b.top() * scaleY);
+    const double width = std::ceil(b.right() * scaleX) - left;
+    const double height = std::ceil(b.bottom() * scaleY) - top;
+    if (width > MAX_RASTER_SIDE || height > MAX_RASTER_SIDE) {
+        trace("a native shape of ", width, " by ", height, " pixels is too large to draw");
+        return {};
+    }
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(image);
+    cairo_translate(cr, -left, -top);
+    cairo_scale(cr, scaleX, scaleY);
+    for (const Figure& f : figures_) {
+        tracePath(cr, f.box, f.radiusX, f.radiusY);
+        if (f.fill) {
+            setSource(cr, f.fill->colour, f.fill->alpha);
+            cairo_fill_preserve(cr);
+        }
+        if (f.line) {
+            setSource(cr, f.line->colour, f.line->alpha);
+            cairo_set_line_width(cr, f.thickness);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    SurfacePtr picture = straightCopy(image, w, h);
+    cairo_surface_destroy(image);
+    return {std::move(picture), {left / scaleX, top / scaleY, width / scaleX, height / scaleY}};
+}
+
+} // namespace rt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "runtime/Point.hpp"
+#include "runtime/Rectangle.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rt {
+
+// The vector drawing of a Shape: rectangles, rounded rectangles and circles, each filled with
+// the fill in force when it was drawn and outlined with the line style in force (the outline
+// is centred on the figure's edge). Colours are 0xRRGGBB, opacities 0 to 1.
+class Graphics {
+public:
+    void beginFill(std::uint32_t colour, double alpha = 1);
+    void endFill();
+    // A thickness that is not above 0 (the default) draws no outlines.
+    void lineStyle(double thickness = 0, std::uint32_t colour = 0, double alpha = 1);
+
+    void drawRect(double x, double y, double width, double height);
+    // The corners are quarters of an ellipse ellipseWidth by ellipseHeight (ellipseWidth when
+    // not given), no larger than the rectangle allows.
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       std::optional<double> ellipseHeight = std::nullopt);
+    void drawCircle(double x, double y, double radius);
+    // Removes every figure and resets the fill and the line style.
+    void clear();
+
+    // What the figures cover, outlines included; empty when nothing is drawn.
+    Rectangle bounds() const;
+    // Whether a local point lies on a fill or on an outline.
+    bool hits(Point local) const;
+    // Changes whenever the drawing does.
+    std::uint64_t revision() const { return revision_; }
+
+    // The drawing rasterised at `scaleX` by `scaleY` pixels per unit, and the local area the
+    // picture covers (the bounds rounded out to whole pixels). Straight (not premultiplied) ARGB.
+    struct Raster {
+        SurfacePtr picture;
+        Rectangle area;
+    };
+    Raster rasterize(double scaleX, double scaleY) const;
+
+private:
+    struct Paint {
+        std::uint32_t colour;
+        double alpha;
+    };
+    struct Figure {
+        Rectangle box;
+        double radiusX;
+        double radiusY;
+        std::optional<Paint> fill;
+        std::optional<Paint> line;
+        double thickness;
+    };
+    void add(Rectangle box, double radiusX, double radiusY);
+
+    std::vector<Figure> figures_;
+    std::optional<Paint> fill_;
+    std::optional<Paint> line_;
+    double thickness_ = 0;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace rt

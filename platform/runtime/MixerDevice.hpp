@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/AudioClip.hpp"
+
+#include <memory>
+#include <string_view>
+
+namespace rt {
+
+// SDL_mixer opened on an audio driver, in AudioClip's sample format whatever the hardware
+// wants (SDL converts). Only one can be open in a process.
+class MixerDevice {
+public:
+    // `driver` names an SDL audio driver ("dummy" plays nothing and needs no sound card); null
+    // lets SDL choose as usual. Throws rt::Error when the driver or its device cannot be opened.
+    explicit MixerDevice(const char* driver);
+    ~MixerDevice();
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+
+    // A whole file (MP3, WAV, Ogg, ...) decoded; throws rt::Error saying why it cannot be.
+    std::shared_ptr<const AudioClip> decode(std::string_view bytes) const;
+};
+
+} // namespace rt

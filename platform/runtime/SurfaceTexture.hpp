@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/DisplayObject.hpp"
+#include "runtime/Rectangle.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <cstdint>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace rt {
+
+// A picture kept in memory and its upload to the renderer, made on first use and kept until
+// the picture changes or the renderer is replaced. Native display objects draw through it.
+class SurfaceTexture {
+public:
+    SurfaceTexture() = default;
+    ~SurfaceTexture();
+    SurfaceTexture(const SurfaceTexture&) = delete;
+    SurfaceTexture& operator=(const SurfaceTexture&) = delete;
+
+    // Takes the picture (null for none) and drops the upload of the previous one.
+    void reset(SurfacePtr picture);
+    SDL_Surface* surface() const { return picture_.get(); }
+
+    // Draws the picture stretched over `area`, given in the context's local space, with the
+    // context's transform (rotations and skews included) and opacity.
+    void draw(const RenderContext& context, const Rectangle& area);
+
+private:
+    SDL_Texture* upload(SDL_Renderer* renderer);
+    void release();
+
+    SurfacePtr picture_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* uploadedTo_ = nullptr;
+    std::uint64_t generation_ = 0;
+};
+
+} // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/Layer.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace testsupport {
+
+// A layer standing for the game beneath the native display list: it paints the whole picture
+// one colour and takes, and keeps, every pointer report that reaches it.
+class RecordingLayer : public rt::Layer {
+public:
+    RecordingLayer(rt::Runtime& runtime, std::uint32_t colour);
+    ~RecordingLayer() override;
+
+    const std::vector<rt::PointerInput>& received() const { return received_; }
+
+    void advance(double) override {}
+    void render(SDL_Renderer* renderer) override;
+    bool pointer(const rt::PointerInput& input) override;
+    void rendererReset() override {}
+
+private:
+    rt::Runtime& runtime_;
+    std::uint32_t colour_;
+    std::vector<rt::PointerInput> received_;
+};
+
+} // namespace testsupport
