@@ -1,0 +1,70 @@
+#include "tween/TweenList.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tween {
+
+namespace {
+
+TweenHandle nextHandle() {
+    static TweenHandle counter = 0;
+    return ++counter;
+}
+
+rt::Micros toMicros(double seconds) { return std::llround(std::max(0.0, seconds) * 1e6); }
+
+} // namespace
+
+// Room for the few tweens that run at once, so that starting one seldom allocates.
+TweenList::TweenList() { animations_.reserve(16); }
+
+TweenHandle TweenList::add(Target target, rt::Micros now, double seconds, std::initializer_list<Property> properties,
+                           Options options) {
+    const rt::Micros start = now + toMicros(options.delay);
+    const TweenHandle handle = nextHandle();
+    animations_.emplace_back(handle, std::move(target), start, toMicros(seconds), properties, std::move(options));
+    // Without a delay the tween starts from where the object is now.
+    if (start <= now) animations_.back().capture();
+    return handle;
+}
+
+// Callbacks are released or run only once nothing refers into the list: what they hold may
+// start or kill tweens when it is destroyed, and running ones may do so too.
+
+void TweenList::kill(TweenHandle handle) {
+    const auto found = std::find_if(animations_.begin(), animations_.end(),
+                                    [handle](const Animation& animation) { return animation.handle() == handle; });
+    if (found == animations_.end() || found->over()) return;
+    const auto released = found->end();
+}
+
+void TweenList::killTweensOf(const void* object) {
+    const std::size_t count = animations_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (animations_[i].over() || !animations_[i].target().is(object)) continue;
+        const auto released = animations_[i].end();
+    }
+}
+
+bool TweenList::isRunning(TweenHandle handle) const {
+    for (const Animation& animation : animations_) {
+        if (animation.handle() == handle) return !animation.over() && !animation.target().expired();
+    }
+    return false;
+}
+
+void TweenList::step(rt::Micros now) {
+    const std::size_t count = animations_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (animations_[i].over()) continue;
+        const Animation::Outcome outcome = animations_[i].advance(now);
+        if (outcome == Animation::Outcome::RUNNING) continue;
+        const auto onComplete = animations_[i].end();
+        if (outcome == Animation::Outcome::COMPLETED && onComplete) onComplete();
+    }
+    std::erase_if(animations_, [](const Animation& animation) { return animation.over(); });
+}
+
+} // namespace tween
