@@ -1,0 +1,94 @@
+#include "extension/HouseBanner.hpp"
+
+#include "extension/WindowScale.hpp"
+#include "runtime/File.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/Trace.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ext {
+
+HouseBanner::HouseBanner(rt::Stage& stage)
+    : stage_(stage),
+      runtime_(rt::Runtime::current().id()),
+      onResize_(stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { place(); })) {
+    picture_->name = "houseBanner";
+}
+
+HouseBanner::~HouseBanner() {
+    hide();
+    cancelLoad();
+    stage_.removeEventListener(onResize_);
+}
+
+void HouseBanner::cancelLoad() {
+    // The timer belongs to the runtime this banner was made in, which may be gone.
+    if (loading_ && rt::Runtime::exists() && rt::Runtime::current().id() == runtime_) {
+        rt::Runtime::current().timers().cancel(loading_);
+    }
+    loading_ = 0;
+}
+
+void HouseBanner::setUp(const BannerOptions& options) {
+    hide();
+    cancelLoad();
+    picture_->setBitmapData(nullptr);
+    loaded_ = false;
+    options_ = options;
+}
+
+void HouseBanner::load(double delayMs, std::function<void(AdError)> done) {
+    if (!options_) {
+        done(AdError::INVALID_REQUEST);
+        return;
+    }
+    cancelLoad();
+    loading_ = rt::Runtime::current().timers().start(std::max(0.0, delayMs), [this, done = std::move(done)] {
+        cancelLoad();
+        read(done);
+    });
+}
+
+void HouseBanner::read(const std::function<void(AdError)>& done) {
+    const rt::File file = rt::File::applicationDirectory().resolvePath(FILE_NAME);
+    rt::SurfacePtr picture(IMG_Load(file.nativePath().c_str()));
+    if (!picture) {
+        rt::trace("the house banner cannot be read from ", file.nativePath(), ": ", IMG_GetError());
+        done(AdError::INTERNAL_ERROR);
+        return;
+    }
+    picture_->setBitmapData(std::move(picture));
+    loaded_ = true;
+    place();
+    done(AdError::NONE);
+}
+
+void HouseBanner::show() {
+    if (!loaded_) return;
+    stage_.addChild(picture_);
+    place();
+}
+
+void HouseBanner::hide() { stage_.removeChild(picture_.get()); }
+
+void HouseBanner::place() {
+    const SDL_Surface* bitmap = picture_->bitmapData();
+    if (!bitmap || !options_) return;
+    const double scale = windowScale(stage_);
+    const BannerDimensions box = dimensions(options_->size);
+    const BannerAnchor at = anchor(options_->position);
+    // The picture fills as much of the box as it can without changing its proportions.
+    const double fit = std::min(box.width / bitmap->w, box.height / bitmap->h) * scale;
+    const double boxLeft = (stage_.stageWidth() - box.width * scale) * at.x;
+    const double boxTop = (stage_.stageHeight() - box.height * scale) * at.y;
+    picture_->scaleX = picture_->scaleY = fit;
+    picture_->x = std::round(boxLeft + (box.width * scale - bitmap->w * fit) / 2);
+    picture_->y = std::round(boxTop + (box.height * scale - bitmap->h * fit) / 2);
+}
+
+} // namespace ext
