@@ -1,6 +1,9 @@
 #include "CommandLine.hpp"
 
+#include "extension/GameServicesFactory.hpp"
 #include "runtime/Error.hpp"
+
+#include <algorithm>
 
 #include <charconv>
 #include <sstream>
@@ -25,6 +28,8 @@ T number(const std::string& flag, const std::string& text, T low, T high) {
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine cl;
+    // A headless run draws only what it is asked to show; --draw makes it draw every frame.
+    cl.runtime.drawFrames = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
@@ -35,10 +40,19 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (flag == "--headless") {
             cl.runtime.headless = true;
+        } else if (flag == "--draw") {
+            cl.runtime.drawFrames = true;
         } else if (flag == "--frames") {
             cl.frames = number<int>(flag, value(), 0, 100000000);
         } else if (flag == "--seed") {
             cl.runtime.seed = number<std::uint64_t>(flag, value(), 0, UINT64_MAX);
+        } else if (flag == "--autoplay") {
+            cl.autoplay = true;
+        } else if (flag == "--services") {
+            cl.services = value();
+            if (std::find(ext::BACKENDS.begin(), ext::BACKENDS.end(), cl.services) == ext::BACKENDS.end()) {
+                throw rt::Error("--services needs local or off, not \"" + cl.services + "\"");
+            }
         } else if (flag == "--screenshot") {
             cl.screenshot = value();
         } else if (flag == "--scale") {
@@ -63,7 +77,10 @@ std::string CommandLine::usage(const std::string& program) {
            "  --help              show this help\n"
            "  --headless          run without a window, on a manual clock, drawing offscreen\n"
            "  --frames N          frames to run headless (default 600, 10 s of play)\n"
+           "  --draw              draw every headless frame, as a window would (slower)\n"
            "  --seed N            seed of the random source (default: from the time)\n"
+           "  --autoplay          let the automatic player play\n"
+           "  --services NAME     game services: local (a profile on this device, the default) or off\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --scale F           window size as a multiple of the design size (default 1)\n"
            "  --app-dir DIR       where the application's files are (default: beside the program)\n"

@@ -14,6 +14,8 @@ struct CommandLine {
     bool help = false;
     int frames = 600;         // frames of a headless run
     std::string screenshot;   // a PNG of the last frame, when set
+    bool autoplay = false;    // the automatic player plays
+    std::string services = "local";
 
     // Throws rt::Error with a message for the user on an unknown flag or a bad value.
     static CommandLine parse(const std::vector<std::string>& args);

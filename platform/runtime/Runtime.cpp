@@ -34,6 +34,7 @@ Runtime::Runtime(const RuntimeOptions& options)
           return ++counter;
       }()),
       headless_(options.headless),
+      drawFrames_(!options.headless || options.drawFrames),
       descriptor_([&] {
           if (liveRuntime) throw Error("only one runtime can exist at a time");
           const auto appDir = Directories::applicationDirectory(options.directories);
@@ -183,6 +184,7 @@ void Runtime::frame() {
     Event enterFrame(Event::ENTER_FRAME);
     stage_->dispatchEvent(enterFrame);
     for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->advance(seconds);
+    if (!drawFrames_) return;
     draw();
     host_->present();
 }

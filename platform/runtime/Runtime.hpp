@@ -111,6 +111,7 @@ private:
 
     std::uint64_t id_;
     bool headless_;
+    bool drawFrames_;
     ApplicationDescriptor descriptor_;
     Directories directories_;
     std::unique_ptr<Clock> clock_;

@@ -23,6 +23,8 @@ struct RuntimeOptions {
     double scale = 1;
     Directories::Overrides directories;
     SoundOutput sound = SoundOutput::AUTOMATIC;
+    // Headless runs may skip drawing their frames; capture() and screenshots still draw.
+    bool drawFrames = true;
 };
 
 } // namespace rt

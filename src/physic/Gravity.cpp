@@ -49,6 +49,17 @@ void Gravity::removeBody(Body& child) {
     auto* list = listFor(child.type(), rigidBodyList_, staticBodyList_);
     if (!list) return;
     if (const auto it = std::find(list->begin(), list->end(), &child); it != list->end()) list->erase(it);
+    if (child.type() != Body::Type::STATIC_BODY ||
+        std::find(staticBodyList_.begin(), staticBodyList_.end(), &child) != staticBodyList_.end()) {
+        return;
+    }
+    // A static body that leaves the world holds nothing up any more, and may be gone soon:
+    // what rested on it falls from the next step, as off a support that has moved away.
+    for (Body* rigid : rigidBodyList_) {
+        if (rigid->objectToCollision() != &child) continue;
+        rigid->setObjectToCollision(nullptr);
+        rigid->setIsDown(true);
+    }
 }
 
 void Gravity::setGravity(double gravity) {

@@ -20,7 +20,8 @@ public:
     // A rigid body joins the rigid list, a static one the static list, a plain body neither.
     // Nothing stops a body from being inserted twice: it is then stepped (or tested) twice.
     void insertBody(Body& child);
-    // Removes the first occurrence of the body from the list of its kind, if there.
+    // Removes the first occurrence of the body from the list of its kind, if there. A rigid
+    // body resting on a static body that leaves the world falls from the next step.
     void removeBody(Body& child);
 
     // One step. Events are raised synchronously inside it, and listeners may insert or

@@ -1,0 +1,150 @@
+#include "Main.hpp"
+
+#include "activities/Game.hpp"
+#include "activities/KeyboardControl.hpp"
+#include "core/ScoreTemp.hpp"
+#include "core/Speed.hpp"
+#include "elements/PlayPause.hpp"
+#include "elements/SoundControl.hpp"
+#include "extension/GameServices.hpp"
+#include "extension/GameServicesEvent.hpp"
+#include "file/Files.hpp"
+#include "gpu/Engine.hpp"
+#include "runtime/Error.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SoundMixer.hpp"
+#include "runtime/Trace.hpp"
+#include "services/AchievementGame.hpp"
+#include "services/AdsGame.hpp"
+#include "services/LeaderboardGame.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+
+rt::Stage* Main::stage = nullptr;
+ext::GameServices* Main::playGames = nullptr;
+bool Main::googlePlayGameServicesEnabled = false;
+
+Main::Main() {
+    // Each Main is a new run of the application: the class-wide state starts afresh.
+    Speed::SPEED = 2.6;
+    ScoreTemp::BEST_SCORE = 0;
+    SoundControl::isDisabled = false;
+    AchievementGame::resetFlags();
+    AdsGame::isBannerLoaded = false;
+    googlePlayGameServicesEnabled = false;
+    if (DisplayObject::stage()) {
+        initApp();
+    } else {
+        addedToStage_ = addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { initApp(); });
+    }
+}
+
+Main::~Main() {
+    if (rt::Runtime::exists()) {
+        rt::Runtime& runtime = rt::Runtime::current();
+        runtime.application().removeEventListener(deactivate_);
+        runtime.application().removeEventListener(activate_);
+        runtime.stage().removeEventListener(resize_);
+    }
+    if (playGames) playGames->removeEventListener(services_);
+    keyboard_.reset();
+    starling_.reset();
+    stage = nullptr;
+    playGames = nullptr;
+}
+
+Game* Main::game() const { return starling_ ? dynamic_cast<Game*>(starling_->root().get()) : nullptr; }
+
+rt::Rectangle Main::letterbox(double designWidth, double designHeight, double areaWidth, double areaHeight) {
+    const double scale = std::min(areaWidth / designWidth, areaHeight / designHeight);
+    const double width = designWidth * scale;
+    const double height = designHeight * scale;
+    return {(areaWidth - width) / 2, (areaHeight - height) / 2, width, height};
+}
+
+void Main::initApp() {
+    rt::Runtime& runtime = rt::Runtime::current();
+    Files::loadScore([](std::int32_t score) {
+        if (score > 0) ScoreTemp::BEST_SCORE = score;
+    });
+    removeEventListener(addedToStage_);
+    starling_ = std::make_unique<gpu::Engine>(runtime, [] { return std::make_shared<Game>(); });
+    starling_->start();
+    fitViewPort();
+    resize_ = runtime.stage().addEventListener(rt::Event::RESIZE, [this](rt::Event&) { fitViewPort(); });
+    deactivate_ = runtime.application().addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { onDeactivate(); });
+    activate_ = runtime.application().addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { onActive(); });
+    stage = &runtime.stage();
+    keyboard_ = std::make_unique<KeyboardControl>(*starling_);
+    initGooglePlayGameServices();
+}
+
+void Main::fitViewPort() {
+    // The stage spans the window's width and its full-screen height on a phone; on other
+    // proportions it keeps its own, letterboxed and centred.
+    const rt::Stage& native = rt::Runtime::current().stage();
+    const auto& design = rt::Runtime::current().descriptor();
+    starling_->setViewPort(letterbox(design.designWidth, design.designHeight, native.stageWidth(),
+                                     std::min(native.stageHeight(), native.fullScreenHeight())));
+}
+
+void Main::onDeactivate() {
+    gameRef = game();
+    const bool playing = gameRef && gameRef->currentScreen == Game::GAME_SCREEN && !gameRef->isLose &&
+                         !gameRef->playPause->isPaused();
+    if (!SoundControl::isDisabled) rt::SoundMixer::setSoundTransform(rt::SoundTransform(0));
+    if (gameRef) gameRef->pause();
+    pausedByDeactivation_ = playing;
+}
+
+void Main::onActive() {
+    gameRef = game();
+    // A pause the player chose stays, silent, until the player resumes it.
+    const bool playerPaused = gameRef && gameRef->playPause->isPaused();
+    if (!SoundControl::isDisabled && !playerPaused) rt::SoundMixer::setSoundTransform(rt::SoundTransform(1));
+    if (gameRef && pausedByDeactivation_) gameRef->resume();
+    pausedByDeactivation_ = false;
+}
+
+void Main::initGooglePlayGameServices() {
+    try {
+        playGames = &ext::GameServices::instance();
+    } catch (const rt::Error& e) {
+        rt::trace("game services unavailable: ", e.what());
+        return;
+    }
+    services_ = playGames->on<ext::GameServicesEvent>(ext::GameServicesEvent::ON_RESPONSE,
+                                                      [](ext::GameServicesEvent& e) { onGooglePlayGames(e); });
+    playGames->initialize(ext::SignInOptions{});
+}
+
+void Main::onGooglePlayGames(const ext::GameServicesEvent& event) {
+    switch (event.responseCode) {
+    case ext::GameServicesResponse::SIGNED_IN:
+        googlePlayGameServicesEnabled = true;
+        LeaderboardGame::getCurrentPlayerLeaderboardScore();
+        AdsGame::init();
+        break;
+    case ext::GameServicesResponse::SIGN_IN_FAILED:
+        AdsGame::init();
+        break;
+    case ext::GameServicesResponse::SCORE_LOADED: {
+        if (!event.score) break;
+        const double raw = event.score->rawScore;
+        if (ScoreTemp::BEST_SCORE == 0) {
+            // The fraction is cut off; a score beyond the register's range is kept at its end.
+            ScoreTemp::BEST_SCORE = static_cast<std::int32_t>(std::clamp(std::trunc(raw), -2147483648.0, 2147483647.0));
+        }
+        if (raw < ScoreTemp::BEST_SCORE) LeaderboardGame::sendScore(ScoreTemp::BEST_SCORE);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/Sprite.hpp"
+
+#include <memory>
+
+namespace ext {
+class GameServices;
+class GameServicesEvent;
+} // namespace ext
+namespace gpu {
+class Engine;
+}
+namespace rt {
+class Stage;
+}
+
+namespace game {
+
+class Game;
+class KeyboardControl;
+
+// The application's entry: the root of the native display list. Once on the stage it boots:
+// reads the best score, starts the GPU display framework with Game as its root, fits its
+// viewport, follows the application's deactivation and activation, and signs in to the game
+// services.
+class Main : public rt::Sprite {
+public:
+    Main();
+    ~Main() override;
+
+    static rt::Stage* stage;
+    static ext::GameServices* playGames;
+    static bool googlePlayGameServicesEnabled;
+
+    gpu::Engine& displayFramework() { return *starling_; }
+    // The game, once the display framework has made it.
+    Game* game() const;
+
+    // The largest rectangle of the design's proportions inside the given area, centred.
+    static rt::Rectangle letterbox(double designWidth, double designHeight, double areaWidth, double areaHeight);
+
+private:
+    void initApp();
+    void fitViewPort();
+    void onDeactivate();
+    void onActive();
+    void initGooglePlayGameServices();
+    static void onGooglePlayGames(const ext::GameServicesEvent& event);
+
+    std::unique_ptr<gpu::Engine> starling_;
+    std::unique_ptr<KeyboardControl> keyboard_;
+    Game* gameRef = nullptr;
+    // Set when deactivation paused the play, so activation resumes only what it paused.
+    bool pausedByDeactivation_ = false;
+    rt::ListenerHandle addedToStage_ = 0;
+    rt::ListenerHandle deactivate_ = 0;
+    rt::ListenerHandle activate_ = 0;
+    rt::ListenerHandle resize_ = 0;
+    rt::ListenerHandle services_ = 0;
+};
+
+} // namespace game

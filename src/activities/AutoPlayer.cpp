@@ -1,0 +1,72 @@
+#include "activities/AutoPlayer.hpp"
+
+#include "Character.hpp"
+#include "activities/Game.hpp"
+#include "activities/JumpPlanner.hpp"
+#include "core/Speed.hpp"
+#include "elements/Obstacle.hpp"
+#include "elements/PlayPause.hpp"
+#include "elements/StartButton.hpp"
+#include "gpu/Engine.hpp"
+#include "physic/body/RigidBody.hpp"
+#include "physic/body/StaticBody.hpp"
+#include "runtime/Runtime.hpp"
+
+
+namespace game {
+
+namespace {
+// How long it lingers on the menu and on the game-over screen, as a person would.
+constexpr int MENU_FRAMES = 30;
+constexpr int GAME_OVER_FRAMES = 90;
+// A tap of play lands on the ground, below every control.
+constexpr double TAP_X = 153.5;
+constexpr double TAP_Y = 480;
+} // namespace
+
+AutoPlayer::AutoPlayer(gpu::Engine& engine) : engine_(engine), touch_(engine) {
+    listener_ = rt::Runtime::current().stage().addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
+}
+
+AutoPlayer::~AutoPlayer() {
+    if (rt::Runtime::exists()) rt::Runtime::current().stage().removeEventListener(listener_);
+}
+
+void AutoPlayer::onFrame() {
+    auto* game = dynamic_cast<Game*>(engine_.root().get());
+    if (!game || !game->ready()) return;
+    if (game->currentScreen == screen_) {
+        ++framesOnScreen_;
+    } else {
+        screen_ = game->currentScreen;
+        framesOnScreen_ = 0;
+    }
+    if (screen_ == Game::MAIN_SCREEN && framesOnScreen_ == MENU_FRAMES) {
+        touch_.tap(game->startButtonControl().get());
+    } else if (screen_ == Game::OVER_SCREEN && framesOnScreen_ == GAME_OVER_FRAMES) {
+        touch_.tap(game->restartButtonControl().get());
+    } else if (screen_ == Game::GAME_SCREEN && !game->isLose && !game->playPause->isPaused()) {
+        play(*game);
+    }
+}
+
+void AutoPlayer::play(Game& game) {
+    const rt::Rectangle box = game.character->getBounds(&game);
+    const physic::RigidBody& body = game.runnerBody();
+    int support = -2;
+    if (body.objectToCollision() == &game.groundBodyOf()) support = -1;
+    obstacles_.clear();
+    for (const auto& obstacle : Obstacle::obstacleList) {
+        const rt::Rectangle b = obstacle->getBounds(&game);
+        if (b.right() <= box.left()) continue;
+        if (body.objectToCollision() == obstacle->obstacleBody.get()) support = static_cast<int>(obstacles_.size());
+        obstacles_.push_back({b.left(), b.right(), b.top()});
+    }
+    const JumpPlanner::Runner runner{box.left(),          box.right(),          box.top(),
+                                     box.bottom(),        body.gForce(),        body.isDown(),
+                                     body.dispatcherUp(), body.dispatcherDown(), support,
+                                     game.characterIsStoped(), game.tapCount()};
+    if (planner_.shouldTap(runner, obstacles_, Speed::SPEED)) touch_.tapAt(TAP_X, TAP_Y);
+}
+
+} // namespace game

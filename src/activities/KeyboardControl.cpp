@@ -1,0 +1,60 @@
+#include "activities/KeyboardControl.hpp"
+
+#include "activities/Game.hpp"
+#include "elements/PlayPause.hpp"
+#include "elements/SoundControl.hpp"
+#include "elements/StartButton.hpp"
+#include "gpu/Engine.hpp"
+#include "runtime/KeyboardEvent.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <SDL.h>
+
+namespace game {
+
+namespace {
+// Where a tap of play lands: on the ground, below every control.
+constexpr double PLAY_TAP_X = 153.5;
+constexpr double PLAY_TAP_Y = 480;
+} // namespace
+
+KeyboardControl::KeyboardControl(gpu::Engine& engine) : engine_(engine), touch_(engine) {
+    listener_ = rt::Runtime::current().stage().on<rt::KeyboardEvent>(
+        rt::KeyboardEvent::KEY_DOWN, [this](rt::KeyboardEvent& e) {
+            if (!e.repeat) onKey(e.keyCode);
+        });
+}
+
+KeyboardControl::~KeyboardControl() {
+    if (rt::Runtime::exists()) rt::Runtime::current().stage().removeEventListener(listener_);
+}
+
+void KeyboardControl::onKey(int keyCode) {
+    auto* game = dynamic_cast<Game*>(engine_.root().get());
+    if (!game) return;
+    // A copy: the tap below may change the screen.
+    const std::string screen = game->currentScreen;
+    switch (keyCode) {
+    case SDLK_SPACE:
+    case SDLK_UP:
+        if (screen == Game::MAIN_SCREEN) {
+            touch_.tap(game->startButtonControl().get());
+        } else if (screen == Game::GAME_SCREEN) {
+            touch_.tapAt(PLAY_TAP_X, PLAY_TAP_Y);
+        } else {
+            touch_.tap(game->restartButtonControl().get());
+        }
+        break;
+    case SDLK_p:
+    case SDLK_ESCAPE:
+        if (screen == Game::GAME_SCREEN) touch_.tap(game->playPause.get());
+        break;
+    case SDLK_m:
+        if (screen == Game::MAIN_SCREEN) touch_.tap(game->soundControl.get());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace game

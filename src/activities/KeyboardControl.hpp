@@ -1,0 +1,31 @@
+#pragma once
+
+#include "activities/StageTouch.hpp"
+#include "runtime/EventDispatcher.hpp"
+
+namespace gpu {
+class DisplayObject;
+class Engine;
+} // namespace gpu
+
+namespace game {
+
+// Desktop keys, each acting as a finger on the same control would: Space or Up taps (on the
+// main screen through the start control, on the game-over screen through the restart
+// control), P or Escape toggles the pause during play, M toggles sound on the main screen.
+class KeyboardControl {
+public:
+    explicit KeyboardControl(gpu::Engine& engine);
+    ~KeyboardControl();
+    KeyboardControl(const KeyboardControl&) = delete;
+    KeyboardControl& operator=(const KeyboardControl&) = delete;
+
+private:
+    void onKey(int keyCode);
+
+    gpu::Engine& engine_;
+    StageTouch touch_;
+    rt::ListenerHandle listener_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,24 @@
+#include "core/Screenshot.hpp"
+
+#include "gpu/Engine.hpp"
+#include "gpu/Image.hpp"
+#include "gpu/Texture.hpp"
+
+#include <cmath>
+
+namespace game {
+
+std::shared_ptr<gpu::Image> Screenshot::shot() {
+    gpu::Engine& engine = *gpu::Engine::current();
+    // The stage's own picture, as large as it is drawn on screen. It is the whole native stage
+    // when the window has the game's proportions; otherwise the bars around it stay out, so the
+    // snapshot never squeezes them into the game-over backdrop.
+    const rt::Rectangle view = engine.viewPort();
+    engine.setViewPort({0, 0, view.width, view.height});
+    rt::SurfacePtr bitmap = engine.drawToBitmap(static_cast<int>(std::lround(view.width)),
+                                                static_cast<int>(std::lround(view.height)));
+    engine.setViewPort(view);
+    return std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(std::move(bitmap)));
+}
+
+} // namespace game

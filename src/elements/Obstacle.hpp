@@ -1,0 +1,65 @@
+#pragma once
+
+#include "elements/obstacles/ObstacleControl.hpp"
+#include "physic/Gravity.hpp"
+#include "runtime/Timer.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace gpu {
+class DisplayObjectContainer;
+}
+
+namespace game {
+
+// The obstacle spawner and mover. A timer inserts a random obstacle at the right edge after a
+// random delay; the play loop moves every live obstacle left each frame; obstacles that have
+// left the screen are removed at the next insertion.
+class Obstacle {
+public:
+    // The live obstacles, oldest first. The list owns them.
+    static std::vector<std::shared_ptr<ObstacleControl>> obstacleList;
+
+    // Obstacles are shown in `display` (the game's root) and their bodies go into `gravity`.
+    Obstacle(gpu::DisplayObjectContainer& display, physic::Gravity& gravity);
+    ~Obstacle();
+    Obstacle(const Obstacle&) = delete;
+    Obstacle& operator=(const Obstacle&) = delete;
+
+    void start();
+    // Obstacles stay where they are, in the list, the world and the display.
+    void stop();
+    // Moves every obstacle left by the world's speed while running.
+    void move();
+    // Stops, then takes every obstacle out of the world and the display and empties the list.
+    void kill();
+
+    // The random part of the spawn delay, in ms; a value at or below minInterval stores minInterval.
+    std::uint32_t interval() const { return _interval; }
+    void setInterval(std::uint32_t value);
+    // The fixed part; a value at or below 200 stores 200.
+    std::uint32_t minInterval() const { return _minInterval; }
+    void setMinInterval(std::uint32_t value);
+
+    bool running() const { return running_; }
+    // The delay the timer counts now, in ms.
+    double delay() const { return timerTimer.delay(); }
+
+private:
+    void insert();
+    void removeOffScreen();
+    void release(ObstacleControl& obstacle);
+    static std::shared_ptr<ObstacleControl> make(int sorter);
+
+    std::uint32_t _interval = 1000;
+    std::uint32_t _minInterval = 500;
+    gpu::DisplayObjectContainer& display;
+    physic::Gravity& gravity;
+    bool running_ = false;
+    rt::Timer timerTimer;
+    rt::ListenerHandle tickListener_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace game {
+
+// The banner advertisement at the bottom of the main and game-over screens, shown only once
+// it has loaded.
+class AdsGame {
+public:
+    AdsGame() = delete;
+
+    // Listens for the advertising answers (once per services object), sets the banner up and
+    // asks it to load.
+    static void init();
+    static void show();
+    static void hide();
+
+    static bool isBannerLoaded;
+
+private:
+    static constexpr const char* ADMOB_BANNER_AD_ID = "ca-app-pub-7301954862031475/4162839507";
+};
+
+} // namespace game

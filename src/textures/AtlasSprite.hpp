@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gpu/MovieClip.hpp"
+#include "gpu/Texture.hpp"
+#include "gpu/TextureAtlas.hpp"
+#include "physic/display/SpritePhysic.hpp"
+#include "runtime/URLLoader.hpp"
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// A physics sprite that shows one of several frame animations cut from a sheet of its own.
+// It reads the sheet's atlas description from the application directory, asynchronously;
+// once every clip is made it lets the subclass show its first one and then calls back.
+// A description that cannot be read or parsed, or lacks the frames of a clip, is logged and
+// the callback never runs: the sprite stays empty.
+class AtlasSprite : public physic::SpritePhysic {
+protected:
+    struct ClipSpec {
+        std::string_view prefix;
+        bool loop;
+    };
+
+    AtlasSprite(std::string description, std::span<const std::byte> sheet, std::vector<ClipSpec> clipSpecs,
+                std::function<void()> onLoadCallback);
+
+    // Called once the clip table is full, before the callback.
+    virtual void clipsReady() = 0;
+    // Replaces the shown clip by the table's clip at `index`.
+    void show(int index);
+    // Puts the framework pivot at the centre of the current bounds.
+    void centrePivot();
+
+    std::shared_ptr<gpu::MovieClip> shownClip;
+    std::vector<std::shared_ptr<gpu::MovieClip>> clipTable;
+
+private:
+    void onLoaded();
+
+    std::string description_;
+    std::span<const std::byte> sheet_;
+    std::vector<ClipSpec> clipSpecs_;
+    std::function<void()> onLoadCallback;
+    rt::URLLoader xmlLoader;
+    pugi::xml_document xml;
+    std::shared_ptr<gpu::Texture> texture;
+    std::unique_ptr<gpu::TextureAtlas> textureAtlas;
+    rt::ListenerHandle onComplete_ = 0;
+    rt::ListenerHandle onError_ = 0;
+};
+
+} // namespace game
