@@ -1,4 +1,3 @@
-// Its own executable: it replaces the global operator new to count what a frame allocates.
 #include "gpu/ColorMatrixFilter.hpp"
 #include "gpu/EngineScene.hpp"
 #include "gpu/Image.hpp"
@@ -6,46 +5,14 @@
 #include "gpu/Sprite.hpp"
 #include "gpu/TextField.hpp"
 #include "runtime/EmbeddedAsset.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 RT_DECLARE_EMBEDDED_ASSET(Font04B);
 
 namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-
-void* allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-// What the code in between allocates, through operator new.
-class AllocationCount {
-public:
-    AllocationCount() : start_(allocations.load()) { counting = true; }
-    ~AllocationCount() { counting = false; }
-    long sinceStart() const { return allocations.load() - start_; }
-
-private:
-    long start_;
-};
 
 // Ten rows of five frames of one 64 by 64 sheet, each row a container of its own.
 void addSheetTree(gpu::DisplayObjectContainer& parent, const std::shared_ptr<gpu::Texture>& sheet) {
@@ -101,18 +68,18 @@ TEST(RendererAllocation, ASteadyFrameAllocatesNothing) {
     const int framesBefore = clip->currentFrame();
     long allocated = 0;
     {
-        const AllocationCount count;
+        const testsupport::AllocationCounter count;
         scene.engine.advance(1.0 / 30);
         scene.engine.render(scene.app.runtime().renderer());
-        allocated = count.sinceStart();
+        allocated = static_cast<long>(count.count());
     }
     EXPECT_EQ(allocated, 0);
     EXPECT_NE(clip->currentFrame(), framesBefore); // the clip did move in that frame
     EXPECT_EQ(heard, 3);
     {
-        const AllocationCount count;
+        const testsupport::AllocationCounter count;
         scene.app.runFrames(1);
-        allocated = count.sinceStart();
+        allocated = static_cast<long>(count.count());
     }
     EXPECT_EQ(allocated, 0) << "a whole loop turn of the runtime";
 }

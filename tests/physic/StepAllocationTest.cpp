@@ -4,7 +4,7 @@
 #include "physic/body/RigidBody.hpp"
 #include "physic/body/StaticBody.hpp"
 #include "PhysicFixtures.hpp"
-#include "tween/AllocationCounter.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(StepAllocation, StepsOfAPlayedRoundAllocateNothing) {
 
     std::size_t allocations = 0;
     {
-        const tweentest::AllocationCounter counter;
+        const testsupport::AllocationCounter counter;
         for (int step = 0; step < 20000; ++step) {
             // Obstacles scroll left and come back from the right; the runner jumps now and then.
             for (auto& obstacle : obstacles) {

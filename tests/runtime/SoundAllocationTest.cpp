@@ -5,7 +5,7 @@
 #include "runtime/SoundFixtures.hpp"
 #include "runtime/SoundMixer.hpp"
 #include "runtime/SoundTransform.hpp"
-#include "tween/AllocationCounter.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(SoundAllocation, SteadyPlayAllocatesNothing) {
         double sink = 0;
         std::size_t counted = 0;
         {
-            const tweentest::AllocationCounter allocations;
+            const testsupport::AllocationCounter allocations;
             for (int turn = 0; turn < 200; ++turn) {
                 runtime.advance(5);
                 for (const auto& channel : channels) {

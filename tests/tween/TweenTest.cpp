@@ -1,4 +1,4 @@
-#include "AllocationCounter.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include "gpu/Image.hpp"
 #include "gpu/Sprite.hpp"
@@ -264,7 +264,7 @@ TEST_F(TweenTest, FramesWithTweensRunningDoNotAllocate) {
     headless.runFrames(1);
     std::size_t allocations = 0;
     {
-        tweentest::AllocationCounter counter;
+        testsupport::AllocationCounter counter;
         headless.runFrames(10);
         allocations = counter.count();
     }

@@ -16,7 +16,7 @@ void* allocate(std::size_t size) {
 
 } // namespace
 
-namespace tweentest {
+namespace testsupport {
 
 AllocationCounter::AllocationCounter() {
     allocations = 0;
@@ -27,7 +27,7 @@ AllocationCounter::~AllocationCounter() { counting = false; }
 
 std::size_t AllocationCounter::count() const { return allocations; }
 
-} // namespace tweentest
+} // namespace testsupport
 
 void* operator new(std::size_t size) {
     if (void* p = allocate(size)) return p;

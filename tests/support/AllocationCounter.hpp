@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace tweentest {
+namespace testsupport {
 
 // Counts the calls of operator new made while it exists (this test program replaces the
 // global allocation functions to do so).
@@ -16,4 +16,4 @@ public:
     std::size_t count() const;
 };
 
-} // namespace tweentest
+} // namespace testsupport
