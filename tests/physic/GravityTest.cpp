@@ -297,6 +297,23 @@ TEST(Gravity, ASupportThatScrollsAwayLetsTheBodyFall) {
     EXPECT_EQ(scene.runner.objectToCollision(), &scene.ground);
 }
 
+// A support taken out of the world (the spawner releases obstacles) holds nothing up: what
+// rested on it falls, and the world keeps no pointer to it.
+TEST(Gravity, ASupportRemovedFromTheWorldLetsTheBodyFall) {
+    Runway scene;
+    physic::StaticBody& box = scene.addStatic(40, 280, 30, 50);
+    scene.runner.body().setY(250);
+    scene.settle(scene.runner);
+    scene.render();
+    ASSERT_EQ(scene.runner.objectToCollision(), &box);
+    scene.world.insertBody(box); // held twice: the first removal leaves it a support
+    scene.world.removeBody(box);
+    EXPECT_EQ(scene.runner.objectToCollision(), &box);
+    scene.world.removeBody(box);
+    EXPECT_EQ(scene.runner.objectToCollision(), nullptr);
+    EXPECT_TRUE(scene.runner.isDown());
+}
+
 TEST(Gravity, ALandingWithTheOldSupportRecordedSettlesAnew) {
     Runway scene;
     scene.settle(scene.runner);
