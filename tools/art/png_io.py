@@ -1,7 +1,14 @@
 """Moves pictures between cairo surfaces and straight-alpha RGBA arrays, and writes PNGs."""
 
+import struct
+import zlib
+
 import cairo
 import numpy
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+RGBA_8_BIT = (8, 6, 0, 0, 0)  # bit depth, colour type, compression, filter, interlace
+FILTER_UP = 2
 
 
 def surface_pixels(surface):
@@ -32,4 +39,21 @@ def pixels_surface(rgba):
 
 
 def save_png(rgba, path):
-    pixels_surface(rgba).write_to_png(str(path))
+    """Writes a straight-alpha RGBA array as it is. Cairo's own writer goes through
+    premultiplied pixels, which would turn the colour of every transparent pixel black."""
+    h, w = rgba.shape[:2]
+    rows = rgba.reshape(h, w * 4).astype(numpy.int16)
+    above = numpy.zeros_like(rows)
+    above[1:] = rows[:-1]
+    filtered = numpy.empty((h, 1 + w * 4), numpy.uint8)
+    filtered[:, 0] = FILTER_UP
+    filtered[:, 1:] = (rows - above) % 256
+    header = struct.pack(">II5B", w, h, *RGBA_8_BIT)
+    path.write_bytes(PNG_SIGNATURE + png_chunk(b"IHDR", header)
+                     + png_chunk(b"IDAT", zlib.compress(filtered.tobytes(), 9))
+                     + png_chunk(b"IEND", b""))
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))

@@ -21,7 +21,6 @@ class Pose:
     ry: float = 10.0
     # far foot first: it is drawn darker, behind the body; the near foot in front
     feet: list = field(default_factory=lambda: [(12, GROUND_ROW), (19, GROUND_ROW)])
-    paw: tuple = None                # raised paw's centre from the body centre, in body radii
     eyes: str = "open"               # open, happy, squint
     mouth: str = "smile"             # smile, open
     quill_all_round: bool = False    # rolled into a spiky ball
@@ -61,8 +60,6 @@ def draw_runner(pose):
     draw_shoe(body, near_x, near_y, P.SHOE)
     body.outline(P.INK)
     draw_details(body, pose)
-    if pose.paw:
-        draw_paw(body, pose)
     return body
 
 
@@ -131,13 +128,6 @@ def draw_details(canvas, pose):
         canvas.plot(mouth_x + 3, mouth_y, P.INK)
 
 
-def draw_paw(canvas, pose):
-    hx = pose.cx + pose.rx * pose.paw[0]
-    hy = pose.cy + pose.ry * pose.paw[1]
-    canvas.ellipse(hx, hy, 2.6, 2.6, P.INK)
-    canvas.ellipse(hx, hy, 1.7, 1.7, P.FACE)
-
-
 def standing_frames():
     return [("stoped_00", draw_runner(Pose()))]
 
@@ -161,13 +151,13 @@ def jumping_frames():
     crouch = Pose(cy=28, rx=12, ry=8.5, feet=[(10, GROUND_ROW), (21, GROUND_ROW)],
                   eyes="squint")
     spring = Pose(cy=20, rx=9.2, ry=11.5, feet=[(14, GROUND_ROW - 3), (18, GROUND_ROW)],
-                  paw=(0.8, -0.98), mouth="open")
+                  mouth="open")
     tuck = Pose(cy=19, rx=10, ry=10, feet=[(19, 31), (23, 30)], eyes="happy",
                 quill_all_round=True)
     unfold = Pose(cy=21, rx=10.2, ry=10.2, feet=[(12, GROUND_ROW - 4), (21, GROUND_ROW - 6)],
-                  paw=(0.3, -1.15), mouth="open")
+                  mouth="open")
     stretch = Pose(cy=23, rx=10, ry=10.5, feet=[(13, GROUND_ROW), (20, GROUND_ROW - 2)],
-                   paw=(0.45, -1.08), mouth="open")
+                   mouth="open")
     rolled = draw_runner(tuck)
     return [
         ("jumping_00", draw_runner(crouch)),

@@ -28,8 +28,6 @@ def draw_title(w, h):
     canvas = PixelCanvas(w, h)
     tw, th = styles.TITLE.size("QUILLMARSH")
     styles.TITLE.stamp(canvas, "QUILLMARSH", (w - tw) // 2, (h - th) // 2 + 1)
-    sparkle(canvas, 3, 4)
-    sparkle(canvas, w - 4, h - 5)
     return canvas
 
 
