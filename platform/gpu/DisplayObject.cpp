@@ -108,16 +108,14 @@ void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
-rt::Matrix DisplayObject::transformationMatrix() const {
-    rt::Matrix m = rt::Matrix::translation(x_, y_);
-    if (rotation_ != 0) m = m * rt::Matrix::rotation(rotation_);
-    if (scaleX_ != 1 || scaleY_ != 1) m = m * rt::Matrix::scaling(scaleX_, scaleY_);
-    if (pivotX_ != 0 || pivotY_ != 0) m = m * rt::Matrix::translation(-pivotX_, -pivotY_);
-    return m;
+rt::Matrix DisplayObject::turnedScaling() const {
+    const double cs = std::cos(rotation_), sn = std::sin(rotation_);
+    return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
 }
 
 rt::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
     if (targetSpace == this) return {};
+    if (targetSpace == parent_) return transformationMatrix();
     // Up to the top of this object's tree, then down into the target's space.
     rt::Matrix toTop;
     for (const DisplayObject* o = this; o; o = o->parent_) {

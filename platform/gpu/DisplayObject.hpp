@@ -69,8 +69,16 @@ public:
     Stage* stage() const;
     void removeFromParent();
 
-    // Into the parent's space: translate(x, y) · rotate · scale · translate(−pivot).
-    rt::Matrix transformationMatrix() const;
+    // Into the parent's space: translate(x, y) · rotate · scale · translate(−pivot), the
+    // product written out and inline: bounds and drawing ask for it many times a frame.
+    rt::Matrix transformationMatrix() const {
+        rt::Matrix m = rotation_ != 0 ? turnedScaling() : rt::Matrix{scaleX_, 0, 0, scaleY_, x_, y_};
+        if (pivotX_ != 0 || pivotY_ != 0) {
+            m.tx = m.a * -pivotX_ + m.c * -pivotY_ + x_;
+            m.ty = m.b * -pivotX_ + m.d * -pivotY_ + y_;
+        }
+        return m;
+    }
     // From this object's space into `targetSpace` (null: the stage).
     rt::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     // The bounds of what this object draws, children included, in `targetSpace` (null: the
@@ -110,6 +118,8 @@ protected:
 private:
     // After a change of how this object is placed in its container.
     void markPlacementChanged();
+    // translate(x, y) · rotate · scale.
+    rt::Matrix turnedScaling() const;
 
     friend class DisplayObjectContainer;
     friend class Painter;

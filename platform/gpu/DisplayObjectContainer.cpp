@@ -8,12 +8,6 @@
 
 namespace gpu {
 
-namespace {
-void checkIndex(int index, int size) {
-    if (index < 0 || index >= size) throw rt::Error("The supplied index is out of bounds.");
-}
-} // namespace
-
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (const Child& child : children_) child->parent_ = nullptr;
 }
@@ -30,14 +24,14 @@ const DisplayObjectContainer::Child& DisplayObjectContainer::addChildAt(Child ch
     }
     if (child->parent_ == this) {
         setChildIndex(child.get(), index);
-        return children_[static_cast<std::size_t>(index)];
+        return children_.at(index);
     }
     if (index < 0 || index > numChildren()) throw rt::Error("The supplied index is out of bounds.");
     if (child->parent_) child->parent_->removeChild(child.get());
     child->parent_ = this;
-    children_.insert(children_.begin() + index, std::move(child));
+    children_.insert(index, std::move(child));
     markChanged();
-    return children_[static_cast<std::size_t>(index)];
+    return children_.at(index);
 }
 
 DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const DisplayObject* child) {
@@ -46,9 +40,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const DisplayO
 }
 
 DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
-    checkIndex(index, numChildren());
-    Child removed = std::move(children_[static_cast<std::size_t>(index)]);
-    children_.erase(children_.begin() + index);
+    Child removed = children_.removeAt(index);
     removed->parent_ = nullptr;
     markChanged();
     return removed;
@@ -58,25 +50,8 @@ void DisplayObjectContainer::removeChildren() {
     while (!children_.empty()) removeChildAt(numChildren() - 1);
 }
 
-const DisplayObjectContainer::Child& DisplayObjectContainer::getChildAt(int index) const {
-    checkIndex(index, numChildren());
-    return children_[static_cast<std::size_t>(index)];
-}
-
-int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    const auto it = std::find_if(children_.begin(), children_.end(), [child](const Child& c) { return c.get() == child; });
-    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
-}
-
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
-    const int from = getChildIndex(child);
-    if (from < 0) throw rt::Error("The supplied DisplayObject must be a child of the caller.");
-    checkIndex(index, numChildren());
-    if (from == index) return;
-    Child moving = std::move(children_[static_cast<std::size_t>(from)]);
-    children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + index, std::move(moving));
-    markChanged();
+    if (children_.move(child, index)) markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

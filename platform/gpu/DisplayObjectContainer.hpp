@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gpu/DisplayObject.hpp"
+#include "runtime/ChildList.hpp"
 
 #include <memory>
 #include <vector>
@@ -22,10 +23,10 @@ public:
     Child removeChild(const DisplayObject* child);
     Child removeChildAt(int index);
     void removeChildren();
-    const Child& getChildAt(int index) const;
-    int getChildIndex(const DisplayObject* child) const;
+    const Child& getChildAt(int index) const { return children_.at(index); }
+    int getChildIndex(const DisplayObject* child) const { return children_.indexOf(child); }
     void setChildIndex(const DisplayObject* child, int index);
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const { return children_.size(); }
     // True for this object itself and every descendant.
     bool contains(const DisplayObject* object) const;
 
@@ -36,7 +37,7 @@ protected:
     rt::Rectangle boundsIn(const rt::Matrix& toTarget) const override;
 
 private:
-    std::vector<Child> children_;
+    rt::ChildList<DisplayObject> children_;
 };
 
 } // namespace gpu

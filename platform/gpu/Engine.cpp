@@ -33,8 +33,8 @@ Engine::Engine(rt::Runtime& runtime, RootFactory rootFactory)
 
 Engine::~Engine() {
     runtime_.removeLayer(this);
-    // Textures may outlive the engine (the shared sheet does); their uploads must not outlive
-    // the renderer they were made with.
+    // Textures may outlive the engine (the shared sheet does): their uploads are freed now
+    // rather than held until the renderer goes.
     TextureData::releaseAllUploads();
     currentEngine = nullptr;
 }

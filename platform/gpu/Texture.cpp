@@ -48,16 +48,6 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
     return texture;
 }
 
-double Texture::width() const {
-    if (frame_) return frame_->width;
-    return (rotated_ ? pixels_.height : pixels_.width) / scale_;
-}
-
-double Texture::height() const {
-    if (frame_) return frame_->height;
-    return (rotated_ ? pixels_.width : pixels_.height) / scale_;
-}
-
 int Texture::bitmapWidth() const { return data_->bitmap()->w; }
 int Texture::bitmapHeight() const { return data_->bitmap()->h; }
 SDL_Texture* Texture::upload(SDL_Renderer* renderer) const { return data_->upload(renderer); }

@@ -35,9 +35,10 @@ public:
                                                 std::optional<rt::Rectangle> frame = std::nullopt,
                                                 bool rotated = false);
 
-    // Size in points, of the untrimmed box when there is a frame.
-    double width() const;
-    double height() const;
+    // Size in points, of the untrimmed box when there is a frame. Inline: bounds read them
+    // many times a frame.
+    double width() const { return frame_ ? frame_->width : (rotated_ ? pixels_.height : pixels_.width) / scale_; }
+    double height() const { return frame_ ? frame_->height : (rotated_ ? pixels_.width : pixels_.height) / scale_; }
     double scale() const { return scale_; }
     const std::optional<rt::Rectangle>& frame() const { return frame_; }
     bool rotated() const { return rotated_; }

@@ -6,18 +6,19 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <ranges>
+#include <cmath>
+#include <utility>
 
 namespace gpu {
 
 namespace {
 
-// The whole value as a number, else 0 ("12px" is not a number).
+// The whole value as a finite number, else 0 ("12px", "nan" and "inf" are not numbers of pixels).
 double number(const pugi::xml_node& node, const char* attribute) {
     const std::string_view text = node.attribute(attribute).as_string();
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) ? value : 0;
 }
 
 } // namespace
@@ -65,8 +66,11 @@ std::shared_ptr<Texture> TextureAtlas::cut(const Region& region) const {
 
 auto TextureAtlas::withPrefix(std::string_view prefix) const {
     // Names that begin with the prefix sort together, right from the first not below it.
-    return std::ranges::subrange(regions_.lower_bound(prefix), regions_.end()) |
-           std::views::take_while([prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+    // A plain pair of iterators: clang's view of the standard library's ranges is not the same.
+    const auto first = regions_.lower_bound(prefix);
+    auto last = first;
+    while (last != regions_.end() && last->first.starts_with(prefix)) ++last;
+    return std::pair(first, last);
 }
 
 std::shared_ptr<Texture> TextureAtlas::getTexture(std::string_view name) const {
@@ -76,13 +80,13 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(std::string_view name) const {
 
 std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(std::string_view prefix) const {
     std::vector<std::shared_ptr<Texture>> textures;
-    for (const auto& [name, region] : withPrefix(prefix)) textures.push_back(cut(region));
+    for (auto [it, last] = withPrefix(prefix); it != last; ++it) textures.push_back(cut(it->second));
     return textures;
 }
 
 std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
     std::vector<std::string> names;
-    for (const auto& entry : withPrefix(prefix)) names.push_back(entry.first);
+    for (auto [it, last] = withPrefix(prefix); it != last; ++it) names.push_back(it->first);
     return names;
 }
 

@@ -21,7 +21,7 @@ class Texture;
 //   <TextureAtlas><SubTexture name="walking_00" x="2" y="2" width="64" height="80"/>…</TextureAtlas>
 // with optional frameX, frameY, frameWidth and frameHeight (the untrimmed box; used when its
 // width and height are positive) and rotated="true". Values are pixels of the texture's
-// bitmap; an attribute that is missing or not a number counts as 0.
+// bitmap; an attribute that is missing or not a finite number counts as 0.
 class TextureAtlas {
 public:
     // A description that is not XML, or has no TextureAtlas root, gives an empty atlas and
@@ -46,7 +46,7 @@ private:
     };
     void read(const pugi::xml_node& description);
     std::shared_ptr<Texture> cut(const Region& region) const;
-    // The regions whose names begin with `prefix`, as a range of the sorted map.
+    // The regions whose names begin with `prefix`, as a first and a last iterator of the sorted map.
     auto withPrefix(std::string_view prefix) const;
 
     std::shared_ptr<Texture> texture_;

@@ -1,9 +1,5 @@
 #include "gpu/TextureData.hpp"
 
-#include "runtime/Trace.hpp"
-
-#include <SDL.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -17,37 +13,22 @@ std::vector<TextureData*>& everyTexture() {
 int uploads = 0;
 } // namespace
 
-TextureData::TextureData(rt::SurfacePtr bitmap) : bitmap_(std::move(bitmap)) { everyTexture().push_back(this); }
-
-TextureData::~TextureData() {
-    release();
-    std::erase(everyTexture(), this);
+TextureData::TextureData(rt::SurfacePtr bitmap) {
+    picture_.reset(std::move(bitmap));
+    everyTexture().push_back(this);
 }
 
-void TextureData::release() {
-    if (uploaded_) SDL_DestroyTexture(uploaded_);
-    uploaded_ = nullptr;
-    uploadedTo_ = nullptr;
-}
+TextureData::~TextureData() { std::erase(everyTexture(), this); }
 
 SDL_Texture* TextureData::upload(SDL_Renderer* renderer) {
-    if (uploaded_ && uploadedTo_ == renderer) return uploaded_;
-    release();
-    if (!bitmap_) return nullptr;
-    uploaded_ = SDL_CreateTextureFromSurface(renderer, bitmap_.get());
-    if (!uploaded_) {
-        rt::trace("cannot upload a texture: ", SDL_GetError());
-        return nullptr;
-    }
-    ++uploads;
-    uploadedTo_ = renderer;
-    SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-    return uploaded_;
+    const bool fresh = !picture_.isUploadedTo(renderer);
+    SDL_Texture* uploaded = picture_.upload(renderer);
+    if (fresh && uploaded) ++uploads;
+    return uploaded;
 }
 
 void TextureData::releaseAllUploads() {
-    for (TextureData* t : everyTexture()) t->release();
+    for (TextureData* t : everyTexture()) t->picture_.releaseUpload();
 }
 
 int TextureData::uploadCount() { return uploads; }

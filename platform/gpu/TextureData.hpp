@@ -1,14 +1,17 @@
 #pragma once
 
 #include "runtime/Runtime.hpp"
+#include "runtime/SurfaceTexture.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace gpu {
 
-// One decoded bitmap and its upload to the renderer. Uploaded at most once per renderer;
-// when the renderer is replaced every upload is dropped and made again on next use.
+// One decoded bitmap and its upload to the renderer, made at most once per renderer. An
+// upload is never used or destroyed once its renderer is gone (replaced, or its runtime
+// ended), even when a new renderer takes the old one's address.
 class TextureData {
 public:
     explicit TextureData(rt::SurfacePtr bitmap);
@@ -16,19 +19,16 @@ public:
     TextureData(const TextureData&) = delete;
     TextureData& operator=(const TextureData&) = delete;
 
-    SDL_Surface* bitmap() const { return bitmap_.get(); }
+    SDL_Surface* bitmap() const { return picture_.surface(); }
     SDL_Texture* upload(SDL_Renderer* renderer);
-    // Drops every texture's upload: the renderer they were made with is going away.
+    // Drops every texture's upload while their renderer still runs, so textures that outlive
+    // their engine (the shared sheet does) hold no renderer memory.
     static void releaseAllUploads();
     // How many times any bitmap has been sent to a renderer (tests check sharing with it).
     static int uploadCount();
 
 private:
-    void release();
-
-    rt::SurfacePtr bitmap_;
-    SDL_Texture* uploaded_ = nullptr;
-    SDL_Renderer* uploadedTo_ = nullptr;
+    rt::SurfaceTexture picture_;
 };
 
 } // namespace gpu

@@ -4,11 +4,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace rt {
@@ -42,6 +42,33 @@ double number(const pugi::xml_node& root, const char* element, double low, doubl
     return result;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetterOrDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The checks below are written out rather than regular expressions: the standard library's
+// matcher recurses once per character, and a long enough text overflows the stack.
+
+// Letters, digits, '.', '_' and '-', beginning with a letter or a digit.
+bool isPlainSegment(const std::string& text) {
+    if (text.empty() || !isLetterOrDigit(text.front())) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return isLetterOrDigit(c) || c == '.' || c == '_' || c == '-'; });
+}
+
+// One to three numbers of one to three digits, separated by dots.
+bool isVersionNumber(const std::string& text) {
+    int numbers = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
+        const std::size_t digits = dot - start;
+        if (digits < 1 || digits > 3 || !std::all_of(text.begin() + start, text.begin() + dot, isDigit)) return false;
+        if (++numbers > 3) return false;
+        if (dot == text.size()) return true;
+        start = dot + 1;
+    }
+}
+
 } // namespace
 
 ApplicationDescriptor ApplicationDescriptor::load(const std::filesystem::path& file) {
@@ -62,14 +89,12 @@ ApplicationDescriptor ApplicationDescriptor::parse(const std::string& xml, const
     ApplicationDescriptor d;
     d.id = text(root, "id", fileName);
     // The id names the storage and cache folders, so it must stay one plain path segment.
-    static const std::regex idPattern("[A-Za-z0-9][A-Za-z0-9._-]*");
-    if (!std::regex_match(d.id, idPattern)) {
+    if (!isPlainSegment(d.id)) {
         fail(fileName, "<id> may hold only letters, digits, '.', '_' and '-', not \"" + d.id + "\"");
     }
     d.name = root.child("name") ? root.child("name").text().get() : d.id;
     d.versionNumber = text(root, "versionNumber", fileName);
-    static const std::regex versionPattern("[0-9]{1,3}(\\.[0-9]{1,3}){0,2}");
-    if (!std::regex_match(d.versionNumber, versionPattern)) {
+    if (!isVersionNumber(d.versionNumber)) {
         fail(fileName, "<versionNumber> must be one to three numbers separated by dots, not \"" + d.versionNumber + "\"");
     }
     d.frameRate = number(root, "frameRate", 1, 240, fileName);

@@ -17,35 +17,31 @@ void broadcast(DisplayObject& object, std::string_view type) {
     }
 }
 
-void checkIndex(int index, int size) {
-    if (index < 0 || index >= size) throw Error("The supplied index is out of bounds.");
-}
-
 } // namespace
 
-const DisplayObjectContainer::Child& DisplayObjectContainer::addChild(Child child) {
+DisplayObjectContainer::Child DisplayObjectContainer::addChild(Child child) {
     const int top = numChildren() - (child && child->parent_ == this ? 1 : 0);
     return addChildAt(std::move(child), top);
 }
 
-const DisplayObjectContainer::Child& DisplayObjectContainer::addChildAt(Child child, int index) {
+DisplayObjectContainer::Child DisplayObjectContainer::addChildAt(Child child, int index) {
     if (!child) throw Error("Parameter child must be non-null.");
     if (auto* self = dynamic_cast<const DisplayObjectContainer*>(child.get()); self && self->contains(this)) {
         throw Error("An object cannot be added as a child of itself or one of its children.");
     }
     if (child->parent_ == this) {
         setChildIndex(child.get(), index);
-        return children_[static_cast<std::size_t>(index)];
+        return child;
     }
     if (index < 0 || index > numChildren()) throw Error("The supplied index is out of bounds.");
     if (child->parent_) child->parent_->removeChild(child.get());
-    DisplayObject& added = *child;
-    children_.insert(children_.begin() + index, std::move(child));
-    added.parent_ = this;
+    const Child added = child;
+    children_.insert(index, std::move(child));
+    added->parent_ = this;
     Event event(Event::ADDED);
-    added.dispatchEvent(event);
-    if (stage()) broadcast(added, Event::ADDED_TO_STAGE);
-    return children_[static_cast<std::size_t>(getChildIndex(&added))];
+    added->dispatchEvent(event);
+    if (stage()) broadcast(*added, Event::ADDED_TO_STAGE);
+    return added;
 }
 
 DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const DisplayObject* child) {
@@ -54,38 +50,19 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const DisplayO
 }
 
 DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
-    checkIndex(index, numChildren());
-    DisplayObject& leaving = *children_[static_cast<std::size_t>(index)];
+    DisplayObject& leaving = *children_.at(index);
     Event event(Event::REMOVED);
     leaving.dispatchEvent(event);
     if (stage()) broadcast(leaving, Event::REMOVED_FROM_STAGE);
     // A listener may have rearranged the children; find the object again.
     const int now = getChildIndex(&leaving);
     if (now < 0) return nullptr;
-    Child removed = std::move(children_[static_cast<std::size_t>(now)]);
-    children_.erase(children_.begin() + now);
+    Child removed = children_.removeAt(now);
     removed->parent_ = nullptr;
     return removed;
 }
 
-const DisplayObjectContainer::Child& DisplayObjectContainer::getChildAt(int index) const {
-    checkIndex(index, numChildren());
-    return children_[static_cast<std::size_t>(index)];
-}
-
-int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    const auto it = std::find_if(children_.begin(), children_.end(), [child](const Child& c) { return c.get() == child; });
-    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
-}
-
-void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
-    const int from = getChildIndex(child);
-    if (from < 0) throw Error("The supplied DisplayObject must be a child of the caller.");
-    checkIndex(index, numChildren());
-    Child moving = std::move(children_[static_cast<std::size_t>(from)]);
-    children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + index, std::move(moving));
-}
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) { children_.move(child, index); }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parent()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/ChildList.hpp"
 #include "runtime/DisplayObject.hpp"
 
 #include <memory>
@@ -14,15 +15,15 @@ public:
 
     // Adding a child that is elsewhere takes it from its old container; adding one that is here
     // already moves it to the top (or to `index`).
-    const Child& addChild(Child child);
-    const Child& addChildAt(Child child, int index);
+    Child addChild(Child child);
+    Child addChildAt(Child child, int index);
     // Removing an object that is not a child does nothing and returns null.
     Child removeChild(const DisplayObject* child);
     Child removeChildAt(int index);
-    const Child& getChildAt(int index) const;
-    int getChildIndex(const DisplayObject* child) const;
+    const Child& getChildAt(int index) const { return children_.at(index); }
+    int getChildIndex(const DisplayObject* child) const { return children_.indexOf(child); }
     void setChildIndex(const DisplayObject* child, int index);
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const { return children_.size(); }
     // True for this object itself and every descendant.
     bool contains(const DisplayObject* object) const;
 
@@ -33,7 +34,7 @@ protected:
     Rectangle boundsIn(const Matrix& toTarget) const override;
 
 private:
-    std::vector<Child> children_;
+    ChildList<DisplayObject> children_;
 };
 
 } // namespace rt

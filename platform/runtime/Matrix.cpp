@@ -11,12 +11,7 @@ Matrix Matrix::rotation(double radians) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
-Matrix Matrix::operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-            b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
-}
-
-Rectangle Matrix::transform(const Rectangle& r) const {
+Rectangle Matrix::transformCorners(const Rectangle& r) const {
     const Point p[4] = {transform(Point{r.x, r.y}), transform(Point{r.right(), r.y}),
                         transform(Point{r.x, r.bottom()}), transform(Point{r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rt = p[0].x, bt = p[0].y;

@@ -20,6 +20,11 @@ namespace {
 
 Runtime* liveRuntime = nullptr;
 
+std::uint64_t newRendererGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 std::uint64_t timeSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -65,6 +70,7 @@ Runtime::Runtime(const RuntimeOptions& options)
         SDL_Quit();
         throw;
     }
+    rendererGeneration_ = newRendererGeneration();
     stage_->setFrameRate(descriptor_.frameRate);
     stage_->setSize(host_->width(), host_->height());
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
@@ -87,6 +93,10 @@ Runtime& Runtime::current() {
 }
 
 bool Runtime::exists() { return liveRuntime != nullptr; }
+
+bool Runtime::rendererIsLive(std::uint64_t generation) {
+    return liveRuntime && liveRuntime->rendererGeneration_ == generation;
+}
 
 void Runtime::post(std::function<void()> task) {
     {
@@ -248,13 +258,16 @@ void Runtime::key(std::string_view type, int keyCode, bool repeat) {
 }
 
 void Runtime::hostResized() {
-    stage_->setSize(host_->width(), host_->height());
+    // The full-screen size first: RESIZE listeners read both.
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
+    stage_->setSize(host_->width(), host_->height());
 }
 
 void Runtime::resizeStage(int width, int height) {
     if (host_->replacesRendererOnResize()) {
         for (Layer* layer : layers_) layer->rendererReset();
+        // Before the old renderer goes, so nothing made with it is touched even if no new one comes.
+        rendererGeneration_ = newRendererGeneration();
     }
     host_->resize(width, height);
     hostResized();

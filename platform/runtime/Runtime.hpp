@@ -53,6 +53,12 @@ public:
     static bool exists();
     // Distinct for every runtime of the process, so per-runtime state can tell a new one.
     std::uint64_t id() const { return id_; }
+    // Names the renderer in use: every renderer of the process, in this runtime or another, has
+    // its own. Textures die with their renderer, so an upload made under another generation is
+    // gone and must be neither drawn nor destroyed.
+    std::uint64_t rendererGeneration() const { return rendererGeneration_; }
+    // True while `generation` names the renderer of the live runtime.
+    static bool rendererIsLive(std::uint64_t generation);
 
     const ApplicationDescriptor& descriptor() const { return descriptor_; }
     const Directories& directories() const { return directories_; }
@@ -90,7 +96,9 @@ public:
     // first and then down the layers until one takes them.
     void pointer(const PointerInput& input);
     void key(std::string_view type, int keyCode, bool repeat);
-    // The window changed size, or a headless run asks for another size.
+    // The window changed size, or a headless run asks for another size. When the host replaces
+    // its renderer to resize, the layers hear rendererReset() first and a new renderer
+    // generation starts.
     void hostResized();
     void resizeStage(int width, int height);
     void toggleFullScreen();
@@ -120,6 +128,7 @@ private:
     Random random_;
     NativeApplication application_;
     std::unique_ptr<Host> host_;
+    std::uint64_t rendererGeneration_ = 0;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<SoundMixer> soundMixer_;
     std::vector<Layer*> layers_;

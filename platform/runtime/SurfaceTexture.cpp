@@ -1,6 +1,5 @@
 #include "runtime/SurfaceTexture.hpp"
 
-#include "runtime/Layer.hpp"
 #include "runtime/Trace.hpp"
 
 #include <SDL.h>
@@ -9,75 +8,36 @@
 
 namespace rt {
 
-namespace {
-
-// The runtime tells only its layers that the renderer is about to be replaced (which destroys
-// every texture made with it), so a layer that draws nothing listens on the native list's behalf.
-class RendererWatch : public Layer {
-public:
-    void advance(double) override {}
-    void render(SDL_Renderer*) override {}
-    bool pointer(const PointerInput&) override { return false; }
-    void rendererReset() override { ++resets; }
-    std::uint64_t resets = 0;
-};
-
-struct Watch {
-    std::uint64_t runtime = 0;
-    RendererWatch layer;
-};
-
-Watch& watch() {
-    static Watch w;
-    return w;
-}
-
-// Names the renderer of the live runtime: it changes when the renderer is replaced and when
-// the runtime is, so an upload made under another generation is gone and must not be touched.
-std::uint64_t generation(const Watch& w) { return (w.runtime << 32) + w.layer.resets + 1; }
-
-std::uint64_t currentGeneration() {
-    Watch& w = watch();
-    Runtime& runtime = Runtime::current();
-    if (w.runtime != runtime.id()) {
-        w.runtime = runtime.id();
-        w.layer.resets = 0;
-        runtime.addLayer(&w.layer);
-    }
-    return generation(w);
-}
-
-bool isLive(std::uint64_t uploadGeneration) {
-    return Runtime::exists() && watch().runtime == Runtime::current().id() && generation(watch()) == uploadGeneration;
-}
-
-} // namespace
-
-SurfaceTexture::~SurfaceTexture() { release(); }
+SurfaceTexture::~SurfaceTexture() { releaseUpload(); }
 
 void SurfaceTexture::reset(SurfacePtr picture) {
-    release();
+    releaseUpload();
     picture_ = std::move(picture);
 }
 
-void SurfaceTexture::release() {
-    if (texture_ && isLive(generation_)) SDL_DestroyTexture(texture_);
+bool SurfaceTexture::isUploadedTo(SDL_Renderer* renderer) const {
+    // A renderer at the address of a destroyed one is another renderer: the generation tells.
+    return texture_ && uploadedTo_ == renderer && Runtime::rendererIsLive(generation_);
+}
+
+void SurfaceTexture::releaseUpload() {
+    // An upload of an earlier generation went with its renderer.
+    if (texture_ && Runtime::rendererIsLive(generation_)) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     uploadedTo_ = nullptr;
 }
 
 SDL_Texture* SurfaceTexture::upload(SDL_Renderer* renderer) {
-    const std::uint64_t now = currentGeneration();
-    if (texture_ && uploadedTo_ == renderer && generation_ == now) return texture_;
-    release();
+    if (isUploadedTo(renderer)) return texture_;
+    releaseUpload();
     if (!picture_) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, picture_.get());
     if (!texture_) {
-        trace("cannot upload a native picture: ", SDL_GetError());
+        trace("cannot upload a picture: ", SDL_GetError());
         return nullptr;
     }
     uploadedTo_ = renderer;
-    generation_ = now;
+    generation_ = Runtime::current().rendererGeneration();
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     return texture_;

@@ -13,7 +13,8 @@ struct SDL_Texture;
 namespace rt {
 
 // A picture kept in memory and its upload to the renderer, made on first use and kept until
-// the picture changes or the renderer is replaced. Native display objects draw through it.
+// the picture changes or the renderer is replaced. Native display objects draw through it,
+// and so do the GPU framework's textures.
 class SurfaceTexture {
 public:
     SurfaceTexture() = default;
@@ -25,17 +26,23 @@ public:
     void reset(SurfacePtr picture);
     SDL_Surface* surface() const { return picture_.get(); }
 
+    // The picture uploaded to `renderer`, the live runtime's: the upload at hand while it was
+    // made with this very renderer, otherwise a new one. Null without a picture, or when the
+    // upload fails (one log line).
+    SDL_Texture* upload(SDL_Renderer* renderer);
+    bool isUploadedTo(SDL_Renderer* renderer) const;
+    // Drops the upload and keeps the picture.
+    void releaseUpload();
+
     // Draws the picture stretched over `area`, given in the context's local space, with the
     // context's transform (rotations and skews included) and opacity.
     void draw(const RenderContext& context, const Rectangle& area);
 
 private:
-    SDL_Texture* upload(SDL_Renderer* renderer);
-    void release();
-
     SurfacePtr picture_;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* uploadedTo_ = nullptr;
+    // The runtime's renderer generation at the upload.
     std::uint64_t generation_ = 0;
 };
 

@@ -38,10 +38,10 @@ TextRasterizer::TextRasterizer() : ready_(TTF_Init() == 0) {
 }
 
 TextRasterizer::~TextRasterizer() {
-    // Another user of the font library may have shut it down already; its fonts went with it.
-    if (!ready_ || !TTF_WasInit()) return;
-    for (auto& [name, font] : fonts_) TTF_CloseFont(font.opened);
-    TTF_Quit();
+    // The fonts close while the library runs; the library stops once for each start, so it
+    // goes on for any other user that started it too.
+    for (auto& [name, font] : fonts_) close(font);
+    if (ready_) TTF_Quit();
 }
 
 TextRasterizer& TextRasterizer::shared() {
@@ -49,39 +49,49 @@ TextRasterizer& TextRasterizer::shared() {
     return rasterizer;
 }
 
+void TextRasterizer::close(Font& font) {
+    if (font.opened) TTF_CloseFont(font.opened);
+    font.opened = nullptr;
+}
+
+bool TextRasterizer::hasFont(const std::string& name) const {
+    const auto found = fonts_.find(name);
+    return found != fonts_.end() && found->second.opened;
+}
+
 bool TextRasterizer::registerFont(const std::string& name, std::span<const std::byte> bytes) {
-    if (const auto old = fonts_.find(name); old != fonts_.end()) {
-        TTF_CloseFont(old->second.opened);
-        fonts_.erase(old);
-    }
-    Font font{std::vector<std::byte>(bytes.begin(), bytes.end())};
-    // The size is set before each use.
-    font.opened =
-        ready_ ? TTF_OpenFontRW(SDL_RWFromConstMem(font.bytes.data(), static_cast<int>(font.bytes.size())), 1, 12)
-               : nullptr;
-    if (!font.opened) {
-        trace("cannot load the font ", name, ": ", ready_ ? TTF_GetError() : "no text renderer");
-        reported_.insert(name);
+    unknownReported_.erase(name);
+    Font& font = fonts_[name];
+    close(font);
+    font = Font{};
+    font.bytes.assign(bytes.begin(), bytes.end());
+    if (!ready_) {
+        font.error = "no text renderer";
         return false;
     }
-    // The opened font reads the bytes in place; moving the vector keeps them where they are.
-    fonts_.emplace(name, std::move(font));
-    reported_.erase(name);
-    return true;
+    // The size is set before each use; the opened font reads the bytes in place.
+    font.opened = TTF_OpenFontRW(SDL_RWFromConstMem(font.bytes.data(), static_cast<int>(font.bytes.size())), 1, 12);
+    if (!font.opened) font.error = TTF_GetError();
+    return font.opened != nullptr;
 }
 
 TTF_Font* TextRasterizer::sized(const std::string& name, int pixelSize) {
     const auto found = fonts_.find(name);
     if (found == fonts_.end()) {
-        if (reported_.insert(name).second) trace("no font named ", name, " is registered");
+        if (unknownReported_.insert(name).second) trace("no font is registered as ", name, "; its text draws nothing");
         return nullptr;
     }
-    TTF_Font* font = found->second.opened;
-    if (TTF_SetFontSize(font, pixelSize) != 0) {
+    Font& font = found->second;
+    if (!font.opened) {
+        if (!font.reported) trace("cannot load the font ", name, ": ", font.error, "; its text draws nothing");
+        font.reported = true;
+        return nullptr;
+    }
+    if (TTF_SetFontSize(font.opened, pixelSize) != 0) {
         trace("cannot size the font ", name, " to ", pixelSize, " pixels: ", TTF_GetError());
         return nullptr;
     }
-    return font;
+    return font.opened;
 }
 
 TextRasterizer::RenderedText TextRasterizer::render(std::string_view text, const TextFormat& format, double width,
@@ -105,11 +115,16 @@ TextRasterizer::RenderedText TextRasterizer::render(std::string_view text, const
     // longest line, which is then placed in the box.
     const SurfacePtr lines(TTF_RenderUTF8_Blended_Wrapped(font, std::string(text).c_str(), colour,
                                                           format.wordWrap ? static_cast<Uint32>(boxWidth) : 0));
-    if (!lines) return out;
+    if (!lines) {
+        trace("cannot set the text \"", text, "\": ", TTF_GetError());
+        return out;
+    }
     SDL_Rect place{offset(boxWidth, lines->w, static_cast<int>(format.align)),
                    offset(boxHeight, lines->h, static_cast<int>(format.verticalAlign)), lines->w, lines->h};
     out.textBounds = {place.x / scale, place.y / scale, place.w / scale, place.h / scale};
-    // A copy, not a blend: the box is transparent, and blending would darken the edges.
+    // A copy, not a blend, onto a box clear in the text's colour: the glyphs' coverage is the
+    // alpha, and no pixel anywhere holds another colour for smoothing to mix in.
+    SDL_FillRect(out.picture.get(), nullptr, format.colour & 0xFFFFFF);
     SDL_SetSurfaceBlendMode(lines.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(lines.get(), nullptr, out.picture.get(), &place);
     return out;

@@ -1,24 +1,14 @@
 #include "elements/Background.hpp"
 
 #include "core/Speed.hpp"
-#include "gpu/Image.hpp"
-#include "gpu/Texture.hpp"
-#include "textures/SpriteGame.hpp"
+#include "elements/TileStrip.hpp"
 
 namespace game {
 
 Background::Background() {
-    const auto tile = gpu::Texture::fromTexture(SpriteGame::source().texture(), region);
-    for (int i = 0; i < bgCount; ++i) {
-        auto image = std::make_shared<gpu::Image>(tile);
-        image->setX(i * tile->width());
-        addChild(image);
-    }
+    TileStrip::lay(*this, region, bgCount);
 }
 
-void Background::move() {
-    setX(x() - Speed::SPEED / 2);
-    if (x() <= -2 * region.width) setX(-region.width);
-}
+void Background::move() { TileStrip::scroll(*this, Speed::SPEED / 2, region.width); }
 
 } // namespace game

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 
 namespace game {
 
@@ -44,6 +43,51 @@ void forgetListeners(FileState& s) {
     s.onComplete = s.onError = 0;
 }
 
+// The value of a digit in bases up to 16, or 16 for anything else.
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') return (c | 0x20) - 'a' + 10;
+    return 16;
+}
+
+// Where the run of digits of `base` that starts at `i` ends.
+std::size_t skipDigits(std::string_view text, std::size_t i, int base) {
+    while (i < text.size() && digitValue(text[i]) < base) ++i;
+    return i;
+}
+
+// The grammars are checked by hand: the standard library's regular expressions recurse once
+// per character, and a long file would overflow the stack.
+
+// [+-]? (digits [.] digits? | . digits) ([eE] [+-]? digits)?
+bool isDecimal(std::string_view text) {
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t whole = skipDigits(text, start, 10);
+    std::size_t end = whole;
+    bool fraction = false;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t digits = skipDigits(text, end + 1, 10);
+        fraction = digits > end + 1;
+        end = digits;
+    }
+    if (whole == start && !fraction) return false;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        end = skipDigits(text, exponent, 10);
+        if (end == exponent) return false;
+    }
+    return end == text.size();
+}
+
+// 0x hexadecimal digits, 0o octal digits or 0b binary digits; the base, or 0 for none.
+int prefixedBase(std::string_view text) {
+    if (text.size() < 3 || text[0] != '0') return 0;
+    const char letter = static_cast<char>(text[1] | 0x20);
+    const int base = letter == 'x' ? 16 : letter == 'o' ? 8 : letter == 'b' ? 2 : 0;
+    return base != 0 && skipDigits(text, 2, base) == text.size() ? base : 0;
+}
+
 std::int32_t wrapToInt32(double value) {
     if (!std::isfinite(value)) return 0;
     double wrapped = std::fmod(std::trunc(value), 4294967296.0);
@@ -59,16 +103,10 @@ std::int32_t Files::scoreFromText(std::string_view text) {
     const auto last = text.find_last_not_of(" \t\n\v\f\r");
     const std::string body(text.substr(first, last - first + 1));
 
-    static const std::regex decimal("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?");
-    static const std::regex prefixed("0([xX][0-9a-fA-F]+|[oO][0-7]+|[bB][01]+)");
-    if (std::regex_match(body, decimal)) return wrapToInt32(std::strtod(body.c_str(), nullptr));
-    if (std::regex_match(body, prefixed)) {
-        const int base = (body[1] == 'x' || body[1] == 'X') ? 16 : (body[1] == 'o' || body[1] == 'O') ? 8 : 2;
+    if (isDecimal(body)) return wrapToInt32(std::strtod(body.c_str(), nullptr));
+    if (const int base = prefixedBase(body)) {
         double value = 0;
-        for (std::size_t i = 2; i < body.size(); ++i) {
-            const char c = body[i];
-            value = value * base + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-        }
+        for (std::size_t i = 2; i < body.size(); ++i) value = value * base + digitValue(body[i]);
         return wrapToInt32(value);
     }
     return 0; // not a number, or an infinity

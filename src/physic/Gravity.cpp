@@ -19,8 +19,6 @@ rt::Rectangle boundsOf(const Body& body) { return body.body().getBounds(body.bod
 // overlap, and an empty rectangle overlaps nothing.
 bool overlap(const rt::Rectangle& a, const rt::Rectangle& b) { return !a.isEmpty() && !b.isEmpty() && a.intersects(b); }
 
-bool overlap(const Body& a, const Body& b) { return overlap(boundsOf(a), boundsOf(b)); }
-
 std::vector<Body*>* listFor(Body::Type type, std::vector<Body*>& rigid, std::vector<Body*>& statics) {
     switch (type) {
         case Body::Type::RIGID_BODY: return &rigid;
@@ -90,7 +88,7 @@ void Gravity::step(Body& rigid) {
         if (rigid.isDown()) {
             strike(rigid, startBounds, staticBounds);
         } else {
-            keepOnSupport(rigid, staticBody);
+            keepOnSupport(rigid, staticBody, staticBounds);
         }
         if (overlap(startBounds, staticBounds)) {
             BodyEvent event(BodyEvent::ON_INTERSECTS, &staticBody, staticBounds);
@@ -119,19 +117,29 @@ void Gravity::strike(Body& rigid, const rt::Rectangle& rigidBounds, const rt::Re
     rigid.dispatchEvent(collision);
 }
 
-void Gravity::keepOnSupport(Body& rigid, Body& staticBody) {
-    if (overlap(staticBody, rigid)) {
+void Gravity::keepOnSupport(Body& rigid, Body& staticBody, const rt::Rectangle& staticBounds) {
+    // Bounds read earlier in the step still hold until a body stop is raised: only its
+    // listeners can move or reshape anything meanwhile.
+    rt::Rectangle rigidBounds = boundsOf(rigid);
+    bool stopRaised = false;
+    auto supportBounds = [&](const Body& support) {
+        return !stopRaised && &support == &staticBody ? staticBounds : boundsOf(support);
+    };
+    if (overlap(staticBounds, rigidBounds)) {
         if (!rigid.objectToCollision()) {
             rigid.setObjectToCollision(&staticBody);
             rigid.setIsDown(false);
-        } else if (!overlap(*rigid.objectToCollision(), rigid)) {
+            stopRaised = true;
+        } else if (!overlap(supportBounds(*rigid.objectToCollision()), rigidBounds)) {
             rigid.setObjectToCollision(nullptr);
             rigid.setIsDown(true);
         } else {
             rigid.setIsDown(false);
+            stopRaised = true;
         }
     }
-    if (rigid.objectToCollision() && !overlap(*rigid.objectToCollision(), rigid)) {
+    if (stopRaised) rigidBounds = boundsOf(rigid);
+    if (rigid.objectToCollision() && !overlap(supportBounds(*rigid.objectToCollision()), rigidBounds)) {
         rigid.setObjectToCollision(nullptr);
         rigid.setIsDown(true);
     } else {

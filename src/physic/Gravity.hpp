@@ -48,7 +48,7 @@ public:
 private:
     void step(Body& rigid);
     void strike(Body& rigid, const rt::Rectangle& rigidBounds, const rt::Rectangle& staticBounds);
-    void keepOnSupport(Body& rigid, Body& staticBody);
+    void keepOnSupport(Body& rigid, Body& staticBody, const rt::Rectangle& staticBounds);
     void applyHorizontalForce(Body& rigid);
 
     std::vector<Body*> staticBodyList_;

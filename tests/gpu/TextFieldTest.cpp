@@ -3,6 +3,8 @@
 #include "gpu/TextField.hpp"
 #include "gpu/TextureData.hpp"
 #include "runtime/EmbeddedAsset.hpp"
+#include "runtime/TextField.hpp"
+#include "runtime/TextRasterizer.hpp"
 #include "support/TraceCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -235,6 +237,33 @@ TEST_F(TextFieldTest, AFontThatCannotBeHadDrawsNothingAndSaysSoOnce) {
     addField(scene, "Stamina")->setFontName("BrokenFont");
     scene.app.runFrames(1);
     EXPECT_FALSE(inkIn(*scene.app.capture(), EVERYWHERE).empty());
+}
+
+TEST_F(TextFieldTest, ANativeTextFieldInTheSameFontShowsTheSamePixels) {
+    gpu::TextField::registerFont("SharedFont", RT_EMBEDDED_ASSET(Font04B));
+    EXPECT_TRUE(rt::TextRasterizer::shared().hasFont("SharedFont"));
+    gputest::EngineScene scene;
+    addField(scene, "Score: 7")->setFontName("SharedFont"); // at (50, 100)
+    auto native = std::make_shared<rt::TextField>();
+    native->x = 50;
+    native->y = 200;
+    native->setWidth(200);
+    native->setHeight(60);
+    native->setFont("SharedFont");
+    native->setSize(16);
+    native->setColour(0xFFFFFF);
+    native->setText("Score: 7");
+    scene.app.stage().addChild(native);
+    scene.app.runFrames(1);
+    const auto shot = scene.app.capture();
+    const Ink gpuInk = inkIn(*shot, {0, 0, 307, 180}, 0xFFFFFF);
+    const Ink nativeInk = inkIn(*shot, {0, 180, 307, 180}, 0xFFFFFF);
+    ASSERT_FALSE(gpuInk.empty());
+    EXPECT_EQ(nativeInk.left, gpuInk.left);
+    EXPECT_EQ(nativeInk.right, gpuInk.right);
+    EXPECT_EQ(nativeInk.top, gpuInk.top + 100);
+    EXPECT_EQ(nativeInk.pixels, gpuInk.pixels);
+    EXPECT_EQ(nativeInk.partial, gpuInk.partial);
 }
 
 } // namespace

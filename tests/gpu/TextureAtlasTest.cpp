@@ -86,6 +86,7 @@ TEST(TextureAtlas, AttributesThatAreMissingOrNotNumbersCountAsZero) {
         {R"(x="abc" y="4" width="10" height="12")", {0, 4, 10, 12}},
         {R"(x="7px" y="4" width="10" height="12")", {0, 4, 10, 12}},
         {R"(x="" y="-2" width="10")", {0, -2, 10, 0}},
+        {R"(x="inf" y="4" width="10" height="nan")", {0, 4, 10, 0}},
     };
     for (const Case& c : cases) {
         const std::string xml = "<TextureAtlas><SubTexture name=\"a\" " + c.attributes + "/></TextureAtlas>";

@@ -45,6 +45,10 @@ TEST(ApplicationDescriptor, MalformedDescriptorsNameTheFileAndTheFault) {
         {replaced("<id>net.example.app</id>", ""), "application.xml: missing <id>"},
         {replaced("net.example.app", "../escape"), "<id> may hold only"},
         {replaced("net.example.app", "  "), "<id> is empty"},
+        {replaced("net.example.app", std::string(200000, 'a') + "/"), "<id> may hold only"},
+        {replaced("1.2.3", "1.2.3.4"), "<versionNumber> must be"},
+        {replaced("1.2.3", "1..3"), "<versionNumber> must be"},
+        {replaced("1.2.3", "1234"), "<versionNumber> must be"},
         {replaced("1.2.3", "one"), "<versionNumber> must be"},
         {replaced("<frameRate>60", "<frameRate>fast"), "<frameRate> must be a number from 1 to 240"},
         {replaced("<frameRate>60", "<frameRate>0"), "<frameRate> must be a number from 1 to 240"},
@@ -59,6 +63,18 @@ TEST(ApplicationDescriptor, MalformedDescriptorsNameTheFileAndTheFault) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(ApplicationDescriptor, VersionNumbersHaveOneToThreeNumbersAndIdsAnyLength) {
+    for (const std::string version : {"1", "12.3", "1.2.3", "999.999.999"}) {
+        std::string s = good;
+        s.replace(s.find("1.2.3"), 5, version);
+        EXPECT_EQ(rt::ApplicationDescriptor::parse(descriptor(s), "application.xml").versionNumber, version);
+    }
+    std::string s = good;
+    const std::string longId = "net." + std::string(200000, 'q');
+    s.replace(s.find("net.example.app"), 15, longId);
+    EXPECT_EQ(rt::ApplicationDescriptor::parse(descriptor(s), "application.xml").id, longId);
 }
 
 TEST(ApplicationDescriptor, AMissingFileIsAnError) {

@@ -4,6 +4,7 @@
 #include "support/Pixels.hpp"
 #include "support/RecordingLayer.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,10 +125,33 @@ TEST_F(NativeShape, RasterisesOnlyWhenTheDrawingOrItsScaleChanges) {
 }
 
 TEST_F(NativeShape, APictureSurvivesTheRendererBeingReplaced) {
-    addShape([](rt::Graphics& g) { g.beginFill(0xFF0000); g.drawRect(0, 0, 20, 20); });
+    auto shape = addShape([](rt::Graphics& g) { g.beginFill(0xFF0000); g.drawRect(0, 0, 20, 20); });
     app.runFrames(1);
     app.runtime().resizeStage(200, 200);
     EXPECT_TRUE(testsupport::sameColour(pixel(10, 10), 0xFF0000));
+    app.runtime().resizeStage(220, 220);
+    shape->x = 30;
+    EXPECT_TRUE(testsupport::sameColour(pixel(40, 10), 0xFF0000));
+    EXPECT_TRUE(testsupport::sameColour(pixel(10, 10), BACKGROUND));
+    EXPECT_EQ(shape->rasterizations(), 1); // only uploaded again
+}
+
+TEST(NativeShapeRuntimes, APictureThatOutlivesItsRuntimeShowsOnTheNextOne) {
+    auto shape = std::make_shared<rt::Shape>();
+    shape->graphics().beginFill(0xFF0000);
+    shape->graphics().drawRect(0, 0, 20, 20);
+    for (int round = 0; round < 3; ++round) {
+        testsupport::Headless app;
+        testsupport::RecordingLayer below{app.runtime(), BACKGROUND};
+        app.stage().addChild(shape);
+        SDL_ClearError();
+        app.runFrames(1);
+        const rt::SurfacePtr picture = app.capture();
+        EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*picture, 10, 10), 0xFF0000)) << round;
+        EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*picture, 25, 10), BACKGROUND)) << round;
+        EXPECT_STREQ(SDL_GetError(), "") << round; // the last runtime's upload was never handed to SDL
+    }
+    EXPECT_EQ(shape->rasterizations(), 1);
 }
 
 struct HitCase {

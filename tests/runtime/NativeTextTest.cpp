@@ -6,6 +6,7 @@
 #include "support/RecordingLayer.hpp"
 #include "support/TraceCapture.hpp"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +19,12 @@ namespace {
 constexpr std::uint32_t BACKGROUND = 0x000000;
 const std::string FONT = "test.Font04B";
 
-void registerTestFont() {
+std::span<const std::byte> testFontBytes() {
     static const std::string bytes = testsupport::readFile(std::string(QUILL_TEST_APP_DIR) + "/Font04B.ttf");
-    ASSERT_TRUE(rt::TextRasterizer::shared().registerFont(
-        FONT, std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size())));
+    return std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size());
 }
+
+void registerTestFont() { ASSERT_TRUE(rt::TextRasterizer::shared().registerFont(FONT, testFontBytes())); }
 
 // The smallest rectangle holding every pixel of `picture` inside `region` that is not the background.
 rt::Rectangle ink(const SDL_Surface& picture, const rt::Rectangle& region) {
@@ -154,6 +156,24 @@ TEST_F(NativeText, TextInAFontThatCannotBeLoadedDrawsNothingAndIsLoggedOnce) {
     EXPECT_TRUE(inkIn({0, 0, 150, 90}).isEmpty());
     EXPECT_EQ(log.count("test.broken"), 1);
     EXPECT_EQ(log.count("test.neverRegistered"), 1);
+}
+
+TEST(TextRasterizerLibrary, EachRasterizerStopsOnlyTheFontLibraryStartItMade) {
+    registerTestFont();
+    const int started = TTF_WasInit();
+    ASSERT_GE(started, 1);
+    rt::TextFormat format;
+    format.font = FONT;
+    format.size = 16;
+    {
+        rt::TextRasterizer own;
+        EXPECT_EQ(TTF_WasInit(), started + 1);
+        ASSERT_TRUE(own.registerFont(FONT, testFontBytes()));
+        EXPECT_FALSE(own.render("HI", format, 100, 30).textBounds.isEmpty());
+    }
+    EXPECT_EQ(TTF_WasInit(), started);
+    // The shared rasterizer's fonts live on after another user stopped its own start.
+    EXPECT_FALSE(rt::TextRasterizer::shared().render("HI", format, 100, 30).textBounds.isEmpty());
 }
 
 TEST(NativeTextBox, TheBoxIsTheFieldsBoundsAndHitArea) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,6 +127,29 @@ TEST(RuntimeLoop, ResizingTheStageReportsTheNewSize) {
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(app.stage().stageWidth(), 600);
     EXPECT_EQ(app.capture()->w, 600);
+}
+
+TEST(RuntimeLoop, EveryRendererHasItsOwnGeneration) {
+    std::optional<testsupport::Headless> app(std::in_place);
+    const std::uint64_t first = app->runtime().rendererGeneration();
+    EXPECT_TRUE(rt::Runtime::rendererIsLive(first));
+    app->runFrames(2);
+    app->runtime().hostResized();
+    EXPECT_EQ(app->runtime().rendererGeneration(), first); // frames and size reports keep the renderer
+
+    app->runtime().resizeStage(200, 300); // the offscreen renderer is replaced
+    const std::uint64_t second = app->runtime().rendererGeneration();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(rt::Runtime::rendererIsLive(first));
+    EXPECT_TRUE(rt::Runtime::rendererIsLive(second));
+
+    app.reset();
+    EXPECT_FALSE(rt::Runtime::rendererIsLive(second));
+    app.emplace();
+    const std::uint64_t third = app->runtime().rendererGeneration();
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+    EXPECT_TRUE(rt::Runtime::rendererIsLive(third));
 }
 
 } // namespace

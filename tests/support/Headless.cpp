@@ -11,12 +11,13 @@ Headless::Headless(const Options& options) {
     o.headless = true;
     o.seed = options.seed;
     o.scale = options.scale;
+    o.drawFrames = options.drawFrames;
     o.directories.application =
         (options.applicationDirectory.empty() ? std::filesystem::path(QUILL_TEST_APP_DIR) : options.applicationDirectory)
             .string();
     o.directories.user = (home_ / "home").string();
     o.directories.storage = (home_ / "storage").string();
-    o.directories.cache = (home_ / "cache").string();
+    o.directories.cache = (options.cacheDirectory.empty() ? home_ / "cache" : options.cacheDirectory).string();
     runtime_ = std::make_unique<rt::Runtime>(o);
 }
 

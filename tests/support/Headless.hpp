@@ -18,6 +18,10 @@ public:
         std::filesystem::path applicationDirectory; // default: the game's assets
         std::uint64_t seed = 1;
         double scale = 1;
+        // Off: frames are not drawn (captures and screenshots still are), as a headless run of the game.
+        bool drawFrames = true;
+        // The cache directory; default: one in the temporary folder, gone with it.
+        std::filesystem::path cacheDirectory{};
     };
 
     Headless();
