@@ -14,7 +14,7 @@ gpu::Juggler* animationClock() { return gpu::Engine::current() ? &gpu::Engine::c
 } // namespace
 
 Character::Character(std::function<void()> onLoadCallback)
-    : AtlasSprite("character.xml", RT_EMBEDDED_ASSET(CharacterSprites),
+    : AtlasSprite("character.xml", "CharacterSprites", RT_EMBEDDED_ASSET(CharacterSprites),
                   {{"stoped", false}, {"walking_", true}, {"jumping", false}}, std::move(onLoadCallback)) {}
 
 void Character::clipsReady() {

@@ -35,6 +35,7 @@ Main::Main() {
     SoundControl::isDisabled = false;
     AchievementGame::resetFlags();
     AdsGame::isBannerLoaded = false;
+    LeaderboardGame::playerScore.reset();
     googlePlayGameServicesEnabled = false;
     if (DisplayObject::stage()) {
         initApp();
@@ -60,16 +61,19 @@ Main::~Main() {
 Game* Main::game() const { return starling_ ? dynamic_cast<Game*>(starling_->root().get()) : nullptr; }
 
 rt::Rectangle Main::letterbox(double designWidth, double designHeight, double areaWidth, double areaHeight) {
+    // Whole pixels, so that the picture's edges and the snapshot's bitmap fall on pixel bounds.
     const double scale = std::min(areaWidth / designWidth, areaHeight / designHeight);
-    const double width = designWidth * scale;
-    const double height = designHeight * scale;
-    return {(areaWidth - width) / 2, (areaHeight - height) / 2, width, height};
+    const double width = std::round(designWidth * scale);
+    const double height = std::round(designHeight * scale);
+    return {std::floor((areaWidth - width) / 2), std::floor((areaHeight - height) / 2), width, height};
 }
 
 void Main::initApp() {
     rt::Runtime& runtime = rt::Runtime::current();
     Files::loadScore([](std::int32_t score) {
-        if (score > 0) ScoreTemp::BEST_SCORE = score;
+        if (score <= 0) return;
+        ScoreTemp::BEST_SCORE = score;
+        LeaderboardGame::sendBestScoreIfAhead();
     });
     removeEventListener(addedToStage_);
     starling_ = std::make_unique<gpu::Engine>(runtime, [] { return std::make_shared<Game>(); });
@@ -106,7 +110,7 @@ void Main::onActive() {
     // A pause the player chose stays, silent, until the player resumes it.
     const bool playerPaused = gameRef && gameRef->playPause->isPaused();
     if (!SoundControl::isDisabled && !playerPaused) rt::SoundMixer::setSoundTransform(rt::SoundTransform(1));
-    if (gameRef && pausedByDeactivation_) gameRef->resume();
+    if (gameRef && pausedByDeactivation_ && !playerPaused) gameRef->resume();
     pausedByDeactivation_ = false;
 }
 
@@ -132,16 +136,9 @@ void Main::onGooglePlayGames(const ext::GameServicesEvent& event) {
     case ext::GameServicesResponse::SIGN_IN_FAILED:
         AdsGame::init();
         break;
-    case ext::GameServicesResponse::SCORE_LOADED: {
-        if (!event.score) break;
-        const double raw = event.score->rawScore;
-        if (ScoreTemp::BEST_SCORE == 0) {
-            // The fraction is cut off; a score beyond the register's range is kept at its end.
-            ScoreTemp::BEST_SCORE = static_cast<std::int32_t>(std::clamp(std::trunc(raw), -2147483648.0, 2147483647.0));
-        }
-        if (raw < ScoreTemp::BEST_SCORE) LeaderboardGame::sendScore(ScoreTemp::BEST_SCORE);
+    case ext::GameServicesResponse::SCORE_LOADED:
+        if (event.score) LeaderboardGame::reconcile(event.score->rawScore);
         break;
-    }
     default:
         break;
     }

@@ -37,7 +37,8 @@ public:
     // The game, once the display framework has made it.
     Game* game() const;
 
-    // The largest rectangle of the design's proportions inside the given area, centred.
+    // The largest rectangle of the design's proportions inside the given area, centred, in
+    // whole pixels.
     static rt::Rectangle letterbox(double designWidth, double designHeight, double areaWidth, double areaHeight);
 
 private:

@@ -3,6 +3,9 @@
 #include "runtime/Error.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <exception>
+#include <string>
+
 namespace ext {
 
 namespace {
@@ -16,6 +19,22 @@ struct Registry {
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+// Whatever the factory throws comes out as rt::Error, the one failure callers handle.
+std::unique_ptr<GameServices> make(const GameServices::Factory& factory) {
+    std::unique_ptr<GameServices> services;
+    try {
+        services = factory();
+    } catch (const rt::Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rt::Error(std::string("the game services cannot be created: ") + e.what());
+    } catch (...) {
+        throw rt::Error("the game services cannot be created");
+    }
+    if (!services) throw rt::Error("the game services cannot be created");
+    return services;
 }
 
 } // namespace
@@ -34,8 +53,7 @@ GameServices& GameServices::instance() {
     const std::uint64_t runtime = rt::Runtime::current().id();
     if (!r.services || r.runtime != runtime) {
         r.services.reset();
-        r.services = r.factory();
-        if (!r.services) throw rt::Error("the game services cannot be created");
+        r.services = make(r.factory);
         r.runtime = runtime;
     }
     return *r.services;

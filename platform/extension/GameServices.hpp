@@ -27,7 +27,7 @@ public:
     static void uninstall();
     // The process's services object, made on first use while a runtime runs; a new runtime
     // (a test's) gets a new one. Throws rt::Error when nothing is installed, no runtime runs,
-    // or the object cannot be made.
+    // or the object cannot be made (whatever the factory throws, or a factory that makes none).
     static GameServices& instance();
 
     ~GameServices() override;

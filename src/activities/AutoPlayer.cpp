@@ -12,19 +12,17 @@
 #include "physic/body/StaticBody.hpp"
 #include "runtime/Runtime.hpp"
 
-
 namespace game {
 
 namespace {
 // How long it lingers on the menu and on the game-over screen, as a person would.
 constexpr int MENU_FRAMES = 30;
 constexpr int GAME_OVER_FRAMES = 90;
-// A tap of play lands on the ground, below every control.
-constexpr double TAP_X = 153.5;
-constexpr double TAP_Y = 480;
 } // namespace
 
 AutoPlayer::AutoPlayer(gpu::Engine& engine) : engine_(engine), touch_(engine) {
+    // More than the screen ever holds, so that looking at them never allocates.
+    obstacles_.reserve(16);
     listener_ = rt::Runtime::current().stage().addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
 }
 
@@ -66,7 +64,7 @@ void AutoPlayer::play(Game& game) {
                                      box.bottom(),        body.gForce(),        body.isDown(),
                                      body.dispatcherUp(), body.dispatcherDown(), support,
                                      game.characterIsStoped(), game.tapCount()};
-    if (planner_.shouldTap(runner, obstacles_, Speed::SPEED)) touch_.tapAt(TAP_X, TAP_Y);
+    if (planner_.shouldTap(runner, obstacles_, Speed::SPEED)) touch_.tapPlay();
 }
 
 } // namespace game

@@ -158,6 +158,10 @@ void Game::gameObjects() {
     character->setX(45);
     character->setY(366);
     character->walkingState();
+    // A round lost during a rise from rest kept the pushes it had used; the new round's first
+    // touch must find them all.
+    tapCount_ = 0;
+    fatigue->setState(Fatigue::S100);
     addChild(character);
     addChild(scoreText);
     addChild(fatigue);
@@ -170,7 +174,6 @@ void Game::gameObjects() {
     initEvents();
     isLose = false;
     currentScreen = GAME_SCREEN;
-    restartRunningLoop_ = true;
     ++roundsStarted_;
     AdsGame::hide();
 }
@@ -202,10 +205,10 @@ void Game::onBodyStep() {
     fatigue->setState(Fatigue::S100);
     characterOutTop = false;
     // Heard as one continuous loop: it starts when the runner comes to rest, not at every
-    // resting step.
-    const bool cameToRest = !characterIsStoped_ || restartRunningLoop_;
+    // resting step. Every round begins with a push (the touch that starts it), so its first
+    // rest is a coming to rest too.
+    const bool cameToRest = !characterIsStoped_;
     characterIsStoped_ = true;
-    restartRunningLoop_ = false;
     if (!isLose && cameToRest) SfxGame::playRunning();
 }
 
@@ -284,11 +287,12 @@ void Game::onIntersects(const physic::BodyEvent& event) {
     const gpu::DisplayObjectContainer& sprite = other->body();
     if (sprite.numChildren() == 0 || !dynamic_cast<const ObstacleControl*>(sprite.getChildAt(0).get())) return;
     const double h = std::abs(character->getBounds(this).bottom() - event.boundsOtherElement()->top());
-    // Once per round: a second obstacle met in the same step changes nothing.
-    if (h > hCollisionMargin && characterIsStoped_ && !isLose) lose();
+    if (h > hCollisionMargin && characterIsStoped_) lose();
 }
 
 void Game::lose() {
+    // Once per round: a second obstacle met in the same step changes nothing.
+    if (isLose) return;
     interval->stop();
     obstaclesControl->stop();
     isLose = true;

@@ -59,7 +59,7 @@ public:
     void pause();
     void resume();
     // The losing sequence: the play stops, the runner is knocked over, and 1.9 s later the
-    // game-over screen comes.
+    // game-over screen comes. Once per round: it does nothing when the round is lost already.
     void lose();
 
     bool isLose = false;
@@ -84,6 +84,7 @@ public:
     // The runner's body and the ground's, read by the automatic player and tests.
     const physic::RigidBody& runnerBody() const { return *characterBody; }
     const physic::StaticBody& groundBodyOf() const { return *groundBody; }
+    const physic::Gravity& world() const { return *gravity; }
 
 private:
     void buildWorld();
@@ -141,8 +142,6 @@ private:
     std::uint64_t roundsStarted_ = 0;
     bool characterLoaded_ = false;
     bool fatigueLoaded_ = false;
-    // The running loop starts when the runner comes to rest, and at the first rest of a round.
-    bool restartRunningLoop_ = false;
     rt::ListenerHandle renderGameListener_ = 0;
     rt::ListenerHandle tapScreenListener_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "activities/JumpPlanner.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -20,7 +21,7 @@ constexpr int LONGEST_HORIZON = 160;
 
 } // namespace
 
-bool JumpPlanner::survives(const Plan& plan) const {
+int JumpPlanner::failure(const Plan& plan) const {
     // The world's step for the runner, as the physics does it: the velocity write with its
     // direction latches, the move, then for the ground and each obstacle in turn the strike on
     // the start-of-step bounds, the support logic and the game's strike test.
@@ -30,7 +31,7 @@ bool JumpPlanner::survives(const Plan& plan) const {
     for (int frame = 0; frame < horizon_; ++frame) {
         if (next < plan.size() && plan[next] == frame) {
             ++next;
-            if (r.taps >= MAX_TAPS) return false;
+            if (r.taps >= MAX_TAPS) return frame;
             ++r.taps;
             r.velocity = PUSH;
             r.falling = true;
@@ -89,11 +90,11 @@ bool JumpPlanner::survives(const Plan& plan) const {
                     stop();
                 }
             }
-            if (i >= 0 && startMeets && r.standing && std::abs(r.bottom - top) > MARGIN - SAFETY) return false;
+            if (i >= 0 && startMeets && r.standing && std::abs(r.bottom - top) > MARGIN - SAFETY) return frame;
         }
     }
     // A plan that leaves the runner in the air would meet obstacles it cannot see yet.
-    return !r.falling;
+    return r.falling ? horizon_ : SURVIVES;
 }
 
 bool JumpPlanner::supportMeets(const Runner& r, int frame, double height) const {
@@ -104,8 +105,12 @@ bool JumpPlanner::supportMeets(const Runner& r, int frame, double height) const 
 }
 
 bool JumpPlanner::search(Plan& plan, int index, int after, int taps) {
-    if (index == taps) return survives(plan);
-    for (int frame = after; frame <= horizon_ - SETTLE_FRAMES; frame += TAP_STEP) {
+    const int failsAt = failure(plan);
+    if (failsAt == SURVIVES) return true;
+    if (index == taps) return false;
+    // A tap after the frame where the plan fails cannot prevent the failure.
+    const int last = std::min(failsAt, horizon_ - SETTLE_FRAMES);
+    for (int frame = after; frame <= last; frame += TAP_STEP) {
         plan[static_cast<std::size_t>(index)] = frame;
         if (search(plan, index + 1, frame + TAP_STEP, taps)) return true;
     }
@@ -114,16 +119,11 @@ bool JumpPlanner::search(Plan& plan, int index, int after, int taps) {
 }
 
 bool JumpPlanner::searchFewestTaps(Plan& plan, int firstTap) {
-    plan = {NEVER, NEVER, NEVER};
-    if (firstTap < 0 && survives(plan)) return true;
     for (int taps = 1; taps <= MAX_PLANNED; ++taps) {
-        plan = {NEVER, NEVER, NEVER};
-        if (firstTap >= 0) {
-            plan[0] = firstTap;
-            if (search(plan, 1, firstTap + TAP_STEP, taps)) return true;
-        } else if (search(plan, 0, TAP_STEP, taps)) {
-            return true;
-        }
+        plan = {firstTap, NEVER, NEVER};
+        const bool found =
+            firstTap == NEVER ? search(plan, 0, TAP_STEP, taps) : search(plan, 1, firstTap + TAP_STEP, taps);
+        if (found) return true;
     }
     return false;
 }
@@ -141,7 +141,7 @@ bool JumpPlanner::shouldTap(const Runner& runner, const std::vector<Box>& obstac
     }
     if (plan_[0] < 0) plan_ = {plan_[1], plan_[2], NEVER};
     if (plan_[0] < 0) plan_ = {NEVER, NEVER, NEVER};
-    if (!survives(plan_)) {
+    if (failure(plan_) != SURVIVES) {
         // Waiting is kept whenever it still works, and a plan of fewer taps over more.
         Plan plan;
         const bool found = searchFewestTaps(plan, NEVER) || searchFewestTaps(plan, 0);

@@ -37,9 +37,14 @@ private:
     // Tap times, frames from now, in increasing order; NEVER ends the list.
     using Plan = std::array<int, MAX_PLANNED>;
 
-    bool survives(const Plan& plan) const;
+    static constexpr int SURVIVES = -1;
+
+    // The frame in which the plan fails (the runner strikes a side, taps with no push left, or
+    // is still in the air at the end), or SURVIVES.
+    int failure(const Plan& plan) const;
     bool supportMeets(const Runner& runner, int frame, double height) const;
-    // Completes plan[index..taps) with tap times from `after`; true when a surviving plan is found.
+    // Completes plan[index..taps) with tap times from `after`, each no later than the frame in
+    // which the taps before it fail; true when a surviving plan is found.
     bool search(Plan& plan, int index, int after, int taps);
     // The surviving plan of fewest taps whose first tap is `firstTap`, or not before TAP_STEP
     // frames (NEVER): waiting, when that still works.

@@ -12,12 +12,6 @@
 
 namespace game {
 
-namespace {
-// Where a tap of play lands: on the ground, below every control.
-constexpr double PLAY_TAP_X = 153.5;
-constexpr double PLAY_TAP_Y = 480;
-} // namespace
-
 KeyboardControl::KeyboardControl(gpu::Engine& engine) : engine_(engine), touch_(engine) {
     listener_ = rt::Runtime::current().stage().on<rt::KeyboardEvent>(
         rt::KeyboardEvent::KEY_DOWN, [this](rt::KeyboardEvent& e) {
@@ -40,7 +34,7 @@ void KeyboardControl::onKey(int keyCode) {
         if (screen == Game::MAIN_SCREEN) {
             touch_.tap(game->startButtonControl().get());
         } else if (screen == Game::GAME_SCREEN) {
-            touch_.tapAt(PLAY_TAP_X, PLAY_TAP_Y);
+            touch_.tapPlay();
         } else {
             touch_.tap(game->restartButtonControl().get());
         }

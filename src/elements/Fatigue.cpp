@@ -13,7 +13,7 @@ std::int32_t Fatigue::S25 = 3;
 std::int32_t Fatigue::S0 = 4;
 
 Fatigue::Fatigue(std::function<void()> onLoadCallback)
-    : AtlasSprite("fatigue.xml", RT_EMBEDDED_ASSET(FatigueSprites),
+    : AtlasSprite("fatigue.xml", "FatigueSprites", RT_EMBEDDED_ASSET(FatigueSprites),
                   {{"fatigue_0", false}, {"fatigue_1", false}, {"fatigue_2", false}, {"fatigue_3", false},
                    {"fatigue_4", false}},
                   std::move(onLoadCallback)) {}

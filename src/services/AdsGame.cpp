@@ -5,9 +5,6 @@
 #include "extension/AdsEvent.hpp"
 #include "extension/GameServices.hpp"
 #include "gpu/Engine.hpp"
-#include "runtime/Runtime.hpp"
-
-#include <cstdint>
 
 namespace game {
 
@@ -15,15 +12,29 @@ bool AdsGame::isBannerLoaded = false;
 
 namespace {
 
-// The runtime whose services object AdsGame listens to; each run has its own object.
-std::uint64_t listeningIn = 0;
+// The one registration on the services object; init replaces it. Handles are unique in the
+// process, so removing one from another object does nothing.
+rt::ListenerHandle adsListener = 0;
+// A banner that loads while a round or the game-over screen shows first shows on the next
+// main screen.
+bool waitsForMainScreen = false;
+
+const Game* rootGame() {
+    const gpu::Engine* engine = gpu::Engine::current();
+    return engine ? dynamic_cast<const Game*>(engine->root().get()) : nullptr;
+}
+
+bool onMainScreen() {
+    const Game* game = rootGame();
+    return game && game->currentScreen == Game::MAIN_SCREEN;
+}
 
 void onAds(const ext::AdsEvent& event) {
     if (event.responseCode != ext::AdsResponse::BANNER_LOADED) return;
     AdsGame::isBannerLoaded = true;
-    const gpu::Engine* engine = gpu::Engine::current();
-    const auto* game = engine ? dynamic_cast<const Game*>(engine->root().get()) : nullptr;
-    if (game && game->currentScreen == Game::MAIN_SCREEN) AdsGame::show();
+    // Before the game exists, the next show() shows it.
+    waitsForMainScreen = rootGame() && !onMainScreen();
+    if (onMainScreen()) AdsGame::show();
 }
 
 } // namespace
@@ -31,20 +42,25 @@ void onAds(const ext::AdsEvent& event) {
 void AdsGame::init() {
     ext::GameServices* services = Main::playGames;
     if (!services) return;
-    if (listeningIn != rt::Runtime::current().id()) {
-        services->on<ext::AdsEvent>(ext::AdsEvent::ON_RESPONSE, [](ext::AdsEvent& e) { onAds(e); });
-        listeningIn = rt::Runtime::current().id();
-    }
+    services->removeEventListener(adsListener);
+    adsListener = services->on<ext::AdsEvent>(ext::AdsEvent::ON_RESPONSE, [](ext::AdsEvent& e) { onAds(e); });
     ext::BannerOptions options;
     options.adUnitId = ADMOB_BANNER_AD_ID;
     options.size = ext::BannerSize::LARGE_BANNER;
     options.position = ext::BannerPosition::BOTTOM_CENTER;
+    options.testDeviceId = "";
+    options.testMode = false;
     services->initBanner(options);
     services->loadBanner();
 }
 
 void AdsGame::show() {
-    if (isBannerLoaded && Main::playGames) Main::playGames->showBanner();
+    if (!isBannerLoaded || !Main::playGames) return;
+    if (waitsForMainScreen) {
+        if (!onMainScreen()) return;
+        waitsForMainScreen = false;
+    }
+    Main::playGames->showBanner();
 }
 
 void AdsGame::hide() {

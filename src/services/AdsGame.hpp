@@ -3,13 +3,14 @@
 namespace game {
 
 // The banner advertisement at the bottom of the main and game-over screens, shown only once
-// it has loaded.
+// it has loaded, and first on a main screen: one that loads during a round or on the
+// game-over screen waits for the next main screen.
 class AdsGame {
 public:
     AdsGame() = delete;
 
-    // Listens for the advertising answers (once per services object), sets the banner up and
-    // asks it to load.
+    // Listens for the advertising answers (once on the services object, however often it is
+    // called), sets the banner up and asks it to load.
     static void init();
     static void show();
     static void hide();

@@ -6,40 +6,46 @@
 
 namespace game {
 
-AtlasSprite::AtlasSprite(std::string description, std::span<const std::byte> sheet, std::vector<ClipSpec> clipSpecs,
-                         std::function<void()> onLoadCallback_)
+AtlasSprite::AtlasSprite(std::string description, std::string sheetName, std::span<const std::byte> sheet,
+                         std::vector<ClipSource> clipSources, std::function<void()> onLoadCallback_)
     : description_(std::move(description)),
+      sheetName_(std::move(sheetName)),
       sheet_(sheet),
-      clipSpecs_(std::move(clipSpecs)),
+      clipSources_(std::move(clipSources)),
       onLoadCallback(std::move(onLoadCallback_)) {
     xmlLoader.dataFormat = rt::URLLoaderDataFormat::TEXT;
     onComplete_ = xmlLoader.addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
     onError_ = xmlLoader.on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, [this](rt::IOErrorEvent& e) {
+        stopListening();
         rt::trace(description_, " not loaded: ", e.text);
     });
     xmlLoader.load(rt::URLRequest(description_));
 }
 
-void AtlasSprite::onLoaded() {
+void AtlasSprite::stopListening() {
     xmlLoader.removeEventListener(onComplete_);
     xmlLoader.removeEventListener(onError_);
-    const pugi::xml_parse_result parsed = xml.load_string(xmlLoader.data.c_str());
+}
+
+void AtlasSprite::onLoaded() {
+    stopListening();
+    const pugi::xml_parse_result parsed = xml.load_buffer(xmlLoader.data.data(), xmlLoader.data.size());
     if (!parsed) {
         rt::trace(description_, " is not well-formed XML (", parsed.description(), ")");
         return;
     }
-    texture = gpu::Texture::fromEncoded(sheet_, description_);
+    texture = gpu::Texture::fromEncoded(sheet_, sheetName_);
     if (!texture) return;
     textureAtlas = std::make_unique<gpu::TextureAtlas>(texture, xml);
-    for (const ClipSpec& spec : clipSpecs_) {
-        auto frames = textureAtlas->getTextures(spec.prefix);
+    for (const ClipSource& source : clipSources_) {
+        auto frames = textureAtlas->getTextures(source.prefix);
         if (frames.empty()) {
-            rt::trace(description_, " has no frame named \"", spec.prefix, "...\"");
+            rt::trace(description_, " has no frame named \"", source.prefix, "...\"");
             clipTable.clear();
             return;
         }
         auto clip = std::make_shared<gpu::MovieClip>(std::move(frames), FPS::FPSECOND);
-        clip->setLoop(spec.loop);
+        clip->setLoop(source.loop);
         clipTable.push_back(std::move(clip));
     }
     clipsReady();

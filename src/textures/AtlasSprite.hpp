@@ -25,13 +25,14 @@ namespace game {
 // the callback never runs: the sprite stays empty.
 class AtlasSprite : public physic::SpritePhysic {
 protected:
-    struct ClipSpec {
+    struct ClipSource {
         std::string_view prefix;
         bool loop;
     };
 
-    AtlasSprite(std::string description, std::span<const std::byte> sheet, std::vector<ClipSpec> clipSpecs,
-                std::function<void()> onLoadCallback);
+    // `sheetName` names the embedded sheet in the log.
+    AtlasSprite(std::string description, std::string sheetName, std::span<const std::byte> sheet,
+                std::vector<ClipSource> clipSources, std::function<void()> onLoadCallback);
 
     // Called once the clip table is full, before the callback.
     virtual void clipsReady() = 0;
@@ -44,11 +45,13 @@ protected:
     std::vector<std::shared_ptr<gpu::MovieClip>> clipTable;
 
 private:
+    void stopListening();
     void onLoaded();
 
     std::string description_;
+    std::string sheetName_;
     std::span<const std::byte> sheet_;
-    std::vector<ClipSpec> clipSpecs_;
+    std::vector<ClipSource> clipSources_;
     std::function<void()> onLoadCallback;
     rt::URLLoader xmlLoader;
     pugi::xml_document xml;

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,16 @@ TEST_F(GameServicesInstance, IsMadeOnceByTheInstalledFactoryAndThrowsWhenItCanno
     EXPECT_EQ(&GameServices::instance(), &first);
     EXPECT_EQ(made, 1);
 
-    GameServices::install([]() -> std::unique_ptr<GameServices> { throw rt::IOError("no storage"); });
-    EXPECT_THROW(GameServices::instance(), rt::Error);
+    const std::vector<GameServices::Factory> failing = {
+        []() -> std::unique_ptr<GameServices> { throw rt::IOError("no storage"); },
+        []() -> std::unique_ptr<GameServices> { throw std::runtime_error("no display"); },
+        []() -> std::unique_ptr<GameServices> { throw std::bad_alloc(); },
+        []() -> std::unique_ptr<GameServices> { throw 7; },
+    };
+    for (const GameServices::Factory& factory : failing) {
+        GameServices::install(factory);
+        EXPECT_THROW(GameServices::instance(), rt::Error);
+    }
     GameServices::install([] { return std::unique_ptr<GameServices>(); });
     EXPECT_THROW(GameServices::instance(), rt::Error);
     GameServices::uninstall();

@@ -18,12 +18,19 @@ GameFixture::GameFixture(const Options& options) {
     Headless::Options o;
     o.seed = options.seed;
     o.scale = options.scale;
+    o.drawFrames = options.drawFrames;
+    o.cacheDirectory = options.cacheDirectory;
     app_ = std::make_unique<Headless>(o);
     if (options.bestScoreFile) {
         std::filesystem::create_directories(app_->cacheDirectory());
         std::ofstream(app_->cacheDirectory() / game::Files::FILE_NAME, std::ios::binary) << *options.bestScoreFile;
     }
-    ext::GameServices::install([] { return std::make_unique<ScriptedGameServices>(); });
+    if (options.services) {
+        ext::GameServices::install(*options.services);
+    } else {
+        ext::GameServices::install([] { return std::make_unique<ScriptedGameServices>(); });
+    }
+    if (options.beforeBoot) options.beforeBoot(*app_);
     main_ = std::make_shared<game::Main>();
     app_->stage().addChild(main_);
     // The root comes a turn after the boot, the sheets' descriptions a turn later.
@@ -78,6 +85,12 @@ bool GameFixture::framesUntil(const std::function<bool()>& done, int limit) {
         frames(1);
     }
     return done();
+}
+
+void GameFixture::loseRound() {
+    if (!framesUntil([this] { return game().currentScreen == game::Game::OVER_SCREEN; }, 60 * 60)) {
+        throw std::runtime_error("the round was not lost");
+    }
 }
 
 void GameFixture::startRound() {

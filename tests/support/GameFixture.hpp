@@ -27,8 +27,18 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         double scale = 1;
+        bool drawFrames = true;
         // Written to "bestScore.dat" in the cache directory before the game starts, when set.
         std::optional<std::string> bestScoreFile;
+        // The cache directory, when it must outlive the fixture (a later run on the same files);
+        // default: one of the fixture's own.
+        std::filesystem::path cacheDirectory{};
+        // How the game services are made: the scripted backend unless set; an empty factory
+        // installs none.
+        std::optional<ext::GameServices::Factory> services;
+        // Runs once the runtime and the services are there, before Main boots: to lay files
+        // down, or to have answers posted before the boot's own work.
+        std::function<void(Headless&)> beforeBoot;
     };
 
     GameFixture();
@@ -55,12 +65,16 @@ public:
     void key(int keyCode) { app_->key(keyCode); }
 
     void frames(int count) { app_->runFrames(count); }
+    // One loop turn: posted answers and completions arrive.
+    void turn() { app_->turn(); }
     void advance(double ms) { app_->advance(ms); }
     // Runs frames until `done` holds; false when it has not after `limit` frames.
     bool framesUntil(const std::function<bool()>& done, int limit = 6000);
 
     // A round started through the start control, with the runner resting on the ground.
     void startRound();
+    // Runs frames without a tap until the round is lost and the game-over screen shows.
+    void loseRound();
 
 private:
     rt::Point toNative(double stageX, double stageY);
