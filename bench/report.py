@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+"""Prints the figures of the benchmark results (Google Benchmark JSON files in a folder) beside
+their targets: report.py RESULTS_DIR. Each figure is the median over the benchmark's
+repetitions. Exits with 1 when a figure misses its target."""
+import json
+import pathlib
+import sys
+
+# What, results file, benchmark run, value (real_time or a counter), scale to the unit shown,
+# unit, target (the figure must be at most this), how the target reads.
+ROWS = [
+    ("one frame step of play, no drawing (the game's frame handler)", "play", "PlayFrameHandler/iterations:20000/manual_time",
+     "real_time", 1, "µs", 5, "under 5 µs"),
+    ("  the whole loop turn of that frame (timers, clock, broadcast, handler)", "play", "PlayFrame/iterations:20000/manual_time",
+     "real_time", 1, "µs", None, ""),
+    ("one physics step, 1 rigid and 8 static bodies", "physic", "GravityStep/8", "real_time", 1e-3, "µs", 1,
+     "under 1 µs"),
+    ("one frame drawn by the software renderer at 307×512, round in play", "render", "RenderFrame/manual_time",
+     "real_time", 1, "ms", 3, "under 3 ms"),
+    ("  its floor: the same triangles straight to SDL_RenderGeometry", "render", "RenderFrame/manual_time",
+     "floor_ms", 1, "ms", None, ""),
+    ("  that frame against its floor", "render", "RenderFrame/manual_time", "ratio", 1, "×", 1.25,
+     "at most 1.25×"),
+    ("heap allocations in frames of play, over 10,000 frames", "allocation",
+     "FrameAllocations/iterations:10000", "allocations", 1, "", 0, "0"),
+    ("  frames of those 10,000 that allocate", "allocation", "FrameAllocations/iterations:10000",
+     "frames_allocating", 1, "", None, ""),
+    ("  in the game's frame handler (landings, the sky bonus)", "allocation",
+     "FrameAllocations/iterations:10000", "in_handler", 1, "", None, ""),
+    ("  in the automatic player's taps (touches, voices)", "allocation", "FrameAllocations/iterations:10000",
+     "in_player", 1, "", None, ""),
+    ("  in the rest of the loop turn (spawner, blinks, delayed calls)", "allocation",
+     "FrameAllocations/iterations:10000", "in_rest", 1, "", None, ""),
+    ("start-up of the headless executable to its first drawn main screen", "process",
+     "StartUp/iterations:1/repeats:21/manual_time", "real_time", 1, "ms", 150, "under 150 ms"),
+    ("peak resident memory over 10 minutes of automatic headless play", "process",
+     "PeakMemory/iterations:1/repeats:3", "peak_rss_MB", 1, "MB", 80, "under 80 MB"),
+]
+
+
+def medians(path):
+    runs = {}
+    for b in json.loads(path.read_text())["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
+            runs[b["run_name"]] = b
+        elif b.get("run_type") == "iteration":
+            runs.setdefault(b["run_name"], b)
+    return runs
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    results = {p.stem: medians(p) for p in folder.glob("*.json")}
+    missed = 0
+    width = max(len(r[0]) for r in ROWS)
+    print(f"{'What':<{width}}  {'Median':>12}  {'Target':<14}")
+    for what, file, run, field, scale, unit, target, reads in ROWS:
+        run_result = results.get(file, {}).get(run)
+        if run_result is None or field not in run_result:
+            print(f"{what:<{width}}  {'(not run)':>12}  {reads:<14}")
+            missed += target is not None
+            continue
+        value = run_result[field] * scale
+        shown = f"{value:,.0f}" if unit == "" else f"{value:.3g} {unit}"
+        verdict = "" if target is None else ("met" if value <= target else "MISSED")
+        missed += verdict == "MISSED"
+        print(f"{what:<{width}}  {shown:>12}  {reads:<14}  {verdict}")
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
