@@ -1,8 +1,9 @@
-// Heap allocations (every operator new) in frames of play, over 10,000 frames of a seeded
-// round kept going by the automatic player, told apart: in the game's frame handler, in the
-// automatic player's turn (its taps), and in the rest of the loop turn (the spawner's and the
-// other timers, the animation clock). Frames in which a round is lost, and those of the screens
-// between rounds, are left out: they are not steady play.
+// Heap allocations (every operator new) in frames of play, over 10,000 frames of seeded rounds
+// kept going by the automatic player, told apart: in the game's frame handler, in the automatic
+// player's turn (its taps), and in the rest of the loop turn (the spawner's and the other
+// timers, the animation clock). Frames in which a round is lost, and those of the screens
+// between rounds, are left out: they are not steady play. A few rounds played first let the
+// game's pools (obstacles, sound channels, timer records, touches) reach the sizes play needs.
 #include "play/PlaySession.hpp"
 #include "support/AllocationCounter.hpp"
 
@@ -11,10 +12,12 @@
 namespace {
 
 constexpr int FRAMES = 10000;
+constexpr int WARM_UP_ROUNDS = 3;
 using Mark = bench::PlaySession::Mark;
 
 void FrameAllocations(benchmark::State& state) {
     bench::PlaySession session;
+    session.playRounds(WARM_UP_ROUNDS);
     session.playUntilInPlay();
     // The marks read the counter of the frame being counted; set up once, they allocate nothing.
     const testsupport::AllocationCounter* counter = nullptr;

@@ -73,4 +73,12 @@ void PlaySession::playUntilInPlay(int framesIntoRound) {
     throw std::runtime_error("the automatic player never kept a round going");
 }
 
+void PlaySession::playRounds(int rounds) {
+    const std::uint64_t last = game().roundsStarted() + static_cast<std::uint64_t>(rounds);
+    // A round of the automatic player lasts a minute or two at most.
+    if (!fixture_.framesUntil([&] { return game().roundsStarted() > last; }, rounds * 60 * 60 * 3)) {
+        throw std::runtime_error("the automatic player never finished its rounds");
+    }
+}
+
 } // namespace bench

@@ -30,6 +30,8 @@ public:
     bool inPlay();
     // Frames until a round is in play and has run `framesIntoRound` frames without a loss.
     void playUntilInPlay(int framesIntoRound = 600);
+    // Frames until `rounds` more rounds have been played and lost and the next one has begun.
+    void playRounds(int rounds);
 
     // Called at each mark of every frame; by default the marks are timed.
     void onMark(std::function<void(Mark)> marked) { marked_ = std::move(marked); }

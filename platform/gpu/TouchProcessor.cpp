@@ -4,9 +4,19 @@
 #include "gpu/Stage.hpp"
 #include "gpu/TouchEvent.hpp"
 
-#include <algorithm>
-
 namespace gpu {
+
+namespace {
+// An event under way, counted while it is delivered; its list is emptied however it ends.
+struct Delivery {
+    std::size_t& dispatching;
+    TouchList& event;
+    ~Delivery() {
+        --dispatching;
+        event.clear();
+    }
+};
+} // namespace
 
 TouchProcessor::TouchProcessor(Stage& stage) : stage_(stage) {}
 
@@ -26,41 +36,51 @@ bool TouchProcessor::process(int id, rt::PointerPhase phase, rt::Point point) {
 
 bool TouchProcessor::begin(int id, TouchPhase phase, rt::Point point) {
     // A press whose release never came is forgotten.
-    if (phase == TouchPhase::BEGAN) std::erase_if(down_, [id](const Touch& t) { return t.id == id; });
+    if (phase == TouchPhase::BEGAN) down_.remove(id);
     DisplayObject* target = stage_.hitTest(point);
     if (!target) return false;
-    Touch touch{id, phase, point.x, point.y, point.x, point.y, {}};
+    TouchList& event = eventTouches();
+    Touch& touch = event.add();
+    touch.id = id;
+    touch.phase = phase;
+    touch.globalX = touch.previousGlobalX = point.x;
+    touch.globalY = touch.previousGlobalY = point.y;
     for (DisplayObject* o = target; o; o = o->parent()) touch.path.push_back(o->shared_from_this());
     // A hover is delivered once and not kept.
-    if (phase == TouchPhase::BEGAN) down_.push_back(touch);
-    dispatch(touch);
+    if (phase == TouchPhase::BEGAN) down_.add(touch);
+    dispatch(event);
     return true;
 }
 
 bool TouchProcessor::change(int id, TouchPhase phase, rt::Point point) {
-    const auto it = std::find_if(down_.begin(), down_.end(), [id](const Touch& t) { return t.id == id; });
-    if (it == down_.end()) return false;
-    it->previousGlobalX = it->globalX;
-    it->previousGlobalY = it->globalY;
-    it->globalX = point.x;
-    it->globalY = point.y;
-    it->phase = phase;
-    const Touch touch = *it;
-    if (phase == TouchPhase::ENDED) down_.erase(it);
-    dispatch(touch);
+    Touch* touch = down_.find(id);
+    if (!touch) return false;
+    touch->previousGlobalX = touch->globalX;
+    touch->previousGlobalY = touch->globalY;
+    touch->globalX = point.x;
+    touch->globalY = point.y;
+    touch->phase = phase;
+    TouchList& event = eventTouches();
+    event.add(*touch);
+    if (phase == TouchPhase::ENDED) down_.remove(id);
+    dispatch(event);
     return true;
 }
 
-void TouchProcessor::dispatch(const Touch& changed) {
-    // The event keeps its own copies: listeners may start or end other touches meanwhile.
-    std::vector<Touch> touches{changed};
-    for (const Touch& other : down_) {
-        if (other.id == changed.id) continue;
-        touches.push_back(other);
-        touches.back().phase = TouchPhase::STATIONARY;
+TouchList& TouchProcessor::eventTouches() {
+    if (events_.size() == dispatching_) events_.emplace_back();
+    return events_[dispatching_];
+}
+
+void TouchProcessor::dispatch(TouchList& event) {
+    const int changed = event.touches().front().id;
+    for (const Touch& other : down_.touches()) {
+        if (other.id != changed) event.add(other).phase = TouchPhase::STATIONARY;
     }
-    TouchEvent event(touches);
-    DisplayObject::dispatchAlong(event, touches.front().path);
+    ++dispatching_;
+    const Delivery delivery{dispatching_, event};
+    TouchEvent touchEvent(event.touches());
+    DisplayObject::dispatchAlong(touchEvent, event.touches().front().path);
 }
 
 } // namespace gpu

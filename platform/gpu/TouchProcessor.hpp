@@ -1,9 +1,10 @@
 #pragma once
 
-#include "gpu/Touch.hpp"
+#include "gpu/TouchList.hpp"
 #include "runtime/PointerInput.hpp"
 
-#include <vector>
+#include <cstddef>
+#include <deque>
 
 namespace gpu {
 
@@ -13,6 +14,8 @@ class Stage;
 // begins a touch on the topmost object under it, which fixes the touch's path; moves and the
 // release go along that path wherever they happen; a mouse moving without a press hovers.
 // Each event holds the touch that changed and, as stationary, the other touches that are down.
+// The touches and the events' copies of them keep their storage, so steady touching allocates
+// nothing.
 class TouchProcessor {
 public:
     explicit TouchProcessor(Stage& stage);
@@ -24,10 +27,18 @@ public:
 private:
     bool begin(int id, TouchPhase phase, rt::Point point);
     bool change(int id, TouchPhase phase, rt::Point point);
-    void dispatch(const Touch& changed);
+    // The list for the touches of the next event, empty.
+    TouchList& eventTouches();
+    // Adds the other touches that are down to `event`, whose first touch is the one that
+    // changed, and delivers it along that touch's path.
+    void dispatch(TouchList& event);
 
     Stage& stage_;
-    std::vector<Touch> down_;
+    TouchList down_;
+    // An event keeps its own copies of the touches, since listeners may report touches
+    // themselves meanwhile: one list for each event under way, the outermost first.
+    std::deque<TouchList> events_;
+    std::size_t dispatching_ = 0;
 };
 
 } // namespace gpu

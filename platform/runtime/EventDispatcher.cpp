@@ -55,6 +55,12 @@ void EventDispatcher::notifyListeners(Event& event) {
     if (--dispatchDepth_ == 0) settle();
 }
 
+void EventDispatcher::removeAllListeners() {
+    entries_.clear();
+    pending_.clear();
+    hasRemoved_ = false;
+}
+
 void EventDispatcher::settle() {
     if (hasRemoved_) {
         std::erase_if(entries_, [](const Entry& e) { return e.removed; });

@@ -44,6 +44,8 @@ public:
 protected:
     // For bubbling dispatchers: runs this object's listeners with `event` already targeted elsewhere.
     void notifyListeners(Event& event);
+    // For an object that begins a new life: drops every listener. Not while it dispatches.
+    void removeAllListeners();
     static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
 
 private:

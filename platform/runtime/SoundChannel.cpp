@@ -7,10 +7,20 @@
 
 namespace rt {
 
-SoundChannel::SoundChannel(SoundMixer& mixer, int voice, std::shared_ptr<const SoundSource> source, double startTime,
-                           int loops, double volume)
-    : mixer_(&mixer), voice_(voice), source_(std::move(source)), startTime_(std::max(0.0, startTime)),
-      loops_(std::max(0, loops)), volume_(std::clamp(volume, 0.0, 1.0)) {}
+void SoundChannel::reset(SoundMixer& mixer, int voice, std::shared_ptr<const SoundSource> source, double startTime,
+                         int loops, double volume) {
+    removeAllListeners();
+    mixer_ = &mixer;
+    voice_ = voice;
+    source_ = std::move(source);
+    startTime_ = std::max(0.0, startTime);
+    loops_ = std::max(0, loops);
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    state_ = State::WAITING;
+    segment_ = 0;
+    total_ = 0;
+    playedAtEnd_ = 0;
+}
 
 bool SoundChannel::begin() {
     segment_ = source_->clip->remainingMs(startTime_);

@@ -14,7 +14,8 @@ class SoundMixer;
 
 // One playing of a sound, made by Sound::play. It plays on whether or not anybody keeps it:
 // the mixer holds it until it ends. Ending by itself (played out, or its sound never arrived)
-// dispatches SOUND_COMPLETE; stop() ends it quietly.
+// dispatches SOUND_COMPLETE; stop() ends it quietly. The mixer reuses the object for a later
+// playing only once it has ended and nobody else holds it.
 class SoundChannel : public EventDispatcher {
 public:
     static constexpr std::string_view SOUND_COMPLETE = "soundComplete";
@@ -45,8 +46,10 @@ private:
     friend class SoundMixer;
     enum class State { WAITING, PLAYING, ENDED };
 
-    SoundChannel(SoundMixer& mixer, int voice, std::shared_ptr<const SoundSource> source, double startTime, int loops,
-                 double volume);
+    SoundChannel() = default;
+    // Sets it up for a new playing on `voice`, waiting, with no listeners and nothing played.
+    void reset(SoundMixer& mixer, int voice, std::shared_ptr<const SoundSource> source, double startTime, int loops,
+               double volume);
     // False when the backend cannot start it.
     bool begin();
     // The mixer's look at it on every loop turn.
@@ -56,12 +59,12 @@ private:
     void detach();
     double played() const;
 
-    SoundMixer* mixer_;
-    int voice_;
+    SoundMixer* mixer_ = nullptr;
+    int voice_ = 0;
     std::shared_ptr<const SoundSource> source_;
-    double startTime_;
-    int loops_;
-    double volume_;
+    double startTime_ = 0;
+    int loops_ = 0;
+    double volume_ = 1;
     State state_ = State::WAITING;
     // The length from the start position to the end, and of all the loops together.
     double segment_ = 0;

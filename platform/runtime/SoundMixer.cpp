@@ -48,7 +48,8 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<const SoundSourc
     if (free == channels_.end()) return nullptr;
     const int voice = static_cast<int>(free - channels_.begin());
     const bool ready = source->clip != nullptr;
-    std::shared_ptr<SoundChannel> channel(new SoundChannel(*this, voice, std::move(source), startTime, loops, volume));
+    const std::shared_ptr<SoundChannel> channel = idleChannel();
+    channel->reset(*this, voice, std::move(source), startTime, loops, volume);
     if (ready && !channel->begin()) return nullptr;
     *free = channel;
     return channel;
@@ -59,6 +60,14 @@ void SoundMixer::update() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         if (const std::shared_ptr<SoundChannel> channel = channels_[i]) channel->update();
     }
+}
+
+std::shared_ptr<SoundChannel> SoundMixer::idleChannel() {
+    // Held here alone, a channel is neither playing (the voices hold those) nor in anybody's hands.
+    const auto idle = std::find_if(made_.begin(), made_.end(), [](const auto& c) { return c.use_count() == 1; });
+    if (idle != made_.end()) return *idle;
+    made_.push_back(std::shared_ptr<SoundChannel>(new SoundChannel));
+    return made_.back();
 }
 
 std::shared_ptr<SoundChannel> SoundMixer::release(int voice) { return std::move(channels_[voice]); }

@@ -9,13 +9,16 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rt {
 
 class SoundChannel;
 
 // The runtime's sound output: the backend, the global volume that multiplies every channel at
-// once, and the channels that play, held here until they end. A global volume of 0 silences
+// once, and the channels that play, held here until they end. Every channel it has made stays
+// here for a later playing, taken up again once it has ended and nobody else holds it, so that
+// steady play starts sounds without allocating. A global volume of 0 silences
 // them without stopping them; raising it again lets them be heard from where they have reached.
 class SoundMixer {
 public:
@@ -49,6 +52,8 @@ public:
 
 private:
     friend class SoundChannel;
+    // A channel that has ended and that nobody else holds, or a new one.
+    std::shared_ptr<SoundChannel> idleChannel();
     // Frees the voice and hands over the channel that held it.
     std::shared_ptr<SoundChannel> release(int voice);
 
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     double volume_ = 1;
     std::array<std::shared_ptr<SoundChannel>, AudioBackend::VOICES> channels_;
+    std::vector<std::shared_ptr<SoundChannel>> made_;
 };
 
 } // namespace rt

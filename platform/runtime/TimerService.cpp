@@ -18,18 +18,33 @@ Micros TimerService::periodOf(double periodMs) {
 }
 
 TimerHandle TimerService::start(double periodMs, std::function<void()> tick) {
+    return add(periodMs, std::move(tick), true);
+}
+
+TimerHandle TimerService::once(double delayMs, std::function<void()> call) {
+    return add(delayMs, std::move(call), false);
+}
+
+TimerHandle TimerService::add(double periodMs, std::function<void()> tick, bool repeating) {
+    std::unique_ptr<Timer> timer;
+    if (spare_.empty()) {
+        timer = std::make_unique<Timer>();
+    } else {
+        timer = std::move(spare_.back());
+        spare_.pop_back();
+    }
     const Micros period = periodOf(periodMs);
-    const TimerHandle handle = nextHandle();
-    timers_.push_back(std::make_unique<Timer>(Timer{handle, period, clock_.now() + period, order_++, std::move(tick)}));
-    return handle;
+    *timer = Timer{nextHandle(), period, clock_.now() + period, order_++, std::move(tick), repeating};
+    timers_.push_back(std::move(timer));
+    return timers_.back()->handle;
 }
 
 void TimerService::cancel(TimerHandle handle) {
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-        if ((*it)->handle != handle || (*it)->cancelled) continue;
-        (*it)->cancelled = true;
-        // A tick may cancel its own timer; destroy it only once no tick is running.
-        if (firing_ == 0) timers_.erase(it);
+    for (const auto& t : timers_) {
+        if (t->handle != handle || t->cancelled) continue;
+        t->cancelled = true;
+        // A tick may cancel its own timer; retire it only once no tick is running.
+        if (firing_ == 0) retireCancelled();
         return;
     }
 }
@@ -64,15 +79,35 @@ int TimerService::fireDue() {
     ++firing_;
     // Only what is due now fires; a timer re-armed for `now` or later waits for the next call.
     while (Timer* t = earliestDue(now)) {
-        Micros next = t->due + t->period;
-        if (next <= now) next = now + t->period;
-        t->due = next;
-        t->order = order_++;
+        if (t->repeating) {
+            Micros next = t->due + t->period;
+            if (next <= now) next = now + t->period;
+            t->due = next;
+            t->order = order_++;
+        } else {
+            t->cancelled = true;
+        }
         t->tick();
         ++fired;
     }
-    if (--firing_ == 0) std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+    if (--firing_ == 0) retireCancelled();
     return fired;
+}
+
+void TimerService::retireCancelled() {
+    // Releasing a tick's captures may cancel other timers: those are only marked meanwhile.
+    ++firing_;
+    auto kept = timers_.begin();
+    for (auto& t : timers_) {
+        if (!t->cancelled) {
+            *kept++ = std::move(t);
+            continue;
+        }
+        t->tick = nullptr;
+        spare_.push_back(std::move(t));
+    }
+    timers_.erase(kept, timers_.end());
+    --firing_;
 }
 
 std::optional<Micros> TimerService::nextDue() const {

@@ -11,6 +11,7 @@
 #include "elements/obstacles/WoodBoxBig.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -20,6 +21,11 @@ std::vector<std::shared_ptr<ObstacleControl>> Obstacle::obstacleList;
 namespace {
 // Obstacles come in at the right edge of the 307-point-wide design screen.
 constexpr double ENTRY_X = 307;
+
+template <class Kind>
+bool isKind(const std::shared_ptr<ObstacleControl>& obstacle) {
+    return dynamic_cast<const Kind*>(obstacle.get()) != nullptr;
+}
 } // namespace
 
 Obstacle::Obstacle(gpu::DisplayObjectContainer& display_, physic::Gravity& gravity_)
@@ -28,7 +34,14 @@ Obstacle::Obstacle(gpu::DisplayObjectContainer& display_, physic::Gravity& gravi
     tickListener_ = timerTimer.addEventListener(rt::Timer::TIMER, [this](rt::Event&) { insert(); });
 }
 
-Obstacle::~Obstacle() { kill(); }
+// Not a kill: the pool goes with the spawner, so nothing is stocked.
+Obstacle::~Obstacle() {
+    for (const auto& obstacle : obstacleList) release(obstacle);
+    obstacleList.clear();
+    // The sprite holds the image and the image the sprite: parted, they no longer keep each
+    // other alive.
+    for (const auto& obstacle : pool_) obstacle->obstacleSprite->removeChild(obstacle.get());
+}
 
 void Obstacle::start() {
     timerTimer.start();
@@ -49,23 +62,47 @@ void Obstacle::setInterval(std::uint32_t value) { _interval = value <= _minInter
 
 void Obstacle::setMinInterval(std::uint32_t value) { _minInterval = value <= 200 ? 200 : value; }
 
-std::shared_ptr<ObstacleControl> Obstacle::make(int sorter) {
+std::shared_ptr<ObstacleControl> Obstacle::take(int sorter) {
     std::shared_ptr<ObstacleControl> obstacle;
     double y = 0;
     switch (sorter) {
-    case 0: obstacle = std::make_shared<Tree1>(), y = 317; break;
-    case 1: obstacle = std::make_shared<Tree2>(), y = 317; break;
-    case 2: obstacle = std::make_shared<Tree3>(), y = 360.5; break;
-    case 3: obstacle = std::make_shared<Tree4>(), y = 359.5; break;
+    case 0: obstacle = pooled<Tree1>(), y = 317; break;
+    case 1: obstacle = pooled<Tree2>(), y = 317; break;
+    case 2: obstacle = pooled<Tree3>(), y = 360.5; break;
+    case 3: obstacle = pooled<Tree4>(), y = 359.5; break;
     case 4:
     case 5:
-    case 6: obstacle = std::make_shared<PipeBottom>(), y = 522 - obstacle->height(); break;
-    case 7: obstacle = std::make_shared<WoodBox>(), y = 357; break;
-    default: obstacle = std::make_shared<WoodBoxBig>(), y = 277; break;
+    case 6: obstacle = pooled<PipeBottom>(), y = 522 - obstacle->height(); break;
+    case 7: obstacle = pooled<WoodBox>(), y = 357; break;
+    default: obstacle = pooled<WoodBoxBig>(), y = 277; break;
     }
     obstacle->setX(ENTRY_X);
     obstacle->setY(y);
     return obstacle;
+}
+
+template <class Kind>
+std::shared_ptr<ObstacleControl> Obstacle::pooled() {
+    const auto found = std::find_if(pool_.begin(), pool_.end(), isKind<Kind>);
+    if (found == pool_.end()) return make<Kind>();
+    std::shared_ptr<ObstacleControl> obstacle = std::move(*found);
+    pool_.erase(found);
+    return obstacle;
+}
+
+template <class Kind>
+std::shared_ptr<ObstacleControl> Obstacle::make() {
+    std::shared_ptr<ObstacleControl> obstacle = std::make_shared<Kind>();
+    obstacle->obstacleSprite = std::make_shared<physic::SpritePhysic>();
+    obstacle->obstacleSprite->addChild(obstacle);
+    obstacle->obstacleBody = std::make_unique<physic::StaticBody>(*obstacle->obstacleSprite);
+    return obstacle;
+}
+
+template <class Kind>
+void Obstacle::stock() {
+    auto held = static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), isKind<Kind>));
+    for (; held < mostLive_; ++held) pool_.push_back(make<Kind>());
 }
 
 void Obstacle::insert() {
@@ -76,28 +113,26 @@ void Obstacle::insert() {
     // Rounded half up: 0 and 8 are half as likely as 1 to 7.
     const int sorter = static_cast<int>(std::floor(random.next() * 8 + 0.5));
 
-    std::shared_ptr<ObstacleControl> obstacle = make(sorter);
-    obstacle->obstacleSprite = std::make_shared<physic::SpritePhysic>();
-    obstacle->obstacleSprite->addChild(obstacle);
-    obstacle->obstacleBody = std::make_unique<physic::StaticBody>(*obstacle->obstacleSprite);
+    // Those past the edge go first, so that the new obstacle can be one of them.
+    removeOffScreen();
+    std::shared_ptr<ObstacleControl> obstacle = take(sorter);
     gravity.insertBody(*obstacle->obstacleBody);
     obstacleList.push_back(obstacle);
+    mostLive_ = std::max(mostLive_, obstacleList.size());
     // Behind every older obstacle, in front of the background (child 0).
     display.addChildAt(obstacle->obstacleSprite, 1);
-    removeOffScreen();
 }
 
-void Obstacle::release(ObstacleControl& obstacle) {
-    gravity.removeBody(*obstacle.obstacleBody);
-    obstacle.obstacleSprite->removeFromParent();
-    // The sprite holds the image and the image the sprite; parting them lets both go.
-    obstacle.obstacleSprite->removeChild(&obstacle);
+void Obstacle::release(const std::shared_ptr<ObstacleControl>& obstacle) {
+    gravity.removeBody(*obstacle->obstacleBody);
+    obstacle->obstacleSprite->removeFromParent();
+    pool_.push_back(obstacle);
 }
 
 void Obstacle::removeOffScreen() {
     std::erase_if(obstacleList, [this](const std::shared_ptr<ObstacleControl>& obstacle) {
         if (obstacle->x() > -(obstacle->width() + 2)) return false;
-        release(*obstacle);
+        release(obstacle);
         return true;
     });
 }
@@ -105,10 +140,20 @@ void Obstacle::removeOffScreen() {
 void Obstacle::kill() {
     stop();
     for (const auto& obstacle : obstacleList) {
-        release(*obstacle);
-        obstacle->obstacleBody->dispose();
+        release(obstacle);
+        // The old body goes with the round; its destruction disposes of it.
+        obstacle->obstacleBody = std::make_unique<physic::StaticBody>(*obstacle->obstacleSprite);
     }
-    obstacleList = {};
+    // Cleared, not replaced: the list keeps its storage for the next round.
+    obstacleList.clear();
+    // Between rounds, so that play does not have to make any.
+    stock<Tree1>();
+    stock<Tree2>();
+    stock<Tree3>();
+    stock<Tree4>();
+    stock<PipeBottom>();
+    stock<WoodBox>();
+    stock<WoodBoxBig>();
 }
 
 } // namespace game

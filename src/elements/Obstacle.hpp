@@ -4,6 +4,7 @@
 #include "physic/Gravity.hpp"
 #include "runtime/Timer.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,10 +17,12 @@ namespace game {
 
 // The obstacle spawner and mover. A timer inserts a random obstacle at the right edge after a
 // random delay; the play loop moves every live obstacle left each frame; obstacles that have
-// left the screen are removed at the next insertion.
+// left the screen are removed at the next insertion. Removed obstacles wait in a pool, each in
+// its sprite and with its body, for the next insertion of their kind; a kill leaves as many of
+// every kind waiting as the screen has held at once, so that later rounds allocate nothing.
 class Obstacle {
 public:
-    // The live obstacles, oldest first. The list owns them.
+    // The live obstacles, oldest first, each held from its insertion to its removal.
     static std::vector<std::shared_ptr<ObstacleControl>> obstacleList;
 
     // Obstacles are shown in `display` (the game's root) and their bodies go into `gravity`.
@@ -34,6 +37,7 @@ public:
     // Moves every obstacle left by the world's speed while running.
     void move();
     // Stops, then takes every obstacle out of the world and the display and empties the list.
+    // Their bodies are disposed of: the obstacles wait in the pool with new ones.
     void kill();
 
     // The random part of the spawn delay, in ms; a value at or below minInterval stores minInterval.
@@ -50,8 +54,19 @@ public:
 private:
     void insert();
     void removeOffScreen();
-    void release(ObstacleControl& obstacle);
-    static std::shared_ptr<ObstacleControl> make(int sorter);
+    // Out of the world and the display, into the pool.
+    void release(const std::shared_ptr<ObstacleControl>& obstacle);
+    // The obstacle the sorter draws, at its starting place.
+    std::shared_ptr<ObstacleControl> take(int sorter);
+    // One of that kind from the pool, or a new one.
+    template <class Kind>
+    std::shared_ptr<ObstacleControl> pooled();
+    // A new obstacle of that kind, the only child of its new sprite, which its new body wraps.
+    template <class Kind>
+    static std::shared_ptr<ObstacleControl> make();
+    // Makes obstacles of that kind until the pool holds mostLive_ of them.
+    template <class Kind>
+    void stock();
 
     std::uint32_t _interval = 1000;
     std::uint32_t _minInterval = 500;
@@ -60,6 +75,9 @@ private:
     bool running_ = false;
     rt::Timer timerTimer;
     rt::ListenerHandle tickListener_ = 0;
+    std::vector<std::shared_ptr<ObstacleControl>> pool_;
+    // The most obstacles the list has held at once.
+    std::size_t mostLive_ = 0;
 };
 
 } // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "elements/SheetWidget.hpp"
-
-#include <memory>
+#include "runtime/TimerService.hpp"
 
 namespace game {
 
@@ -11,12 +10,14 @@ namespace game {
 class TapAlert : public SheetWidget {
 public:
     TapAlert();
+    // Cancels the pending blink step, which holds this hint.
+    ~TapAlert() override;
 
 private:
     void showStep();
     void hideStep();
-    // The blink's delayed calls do nothing once the hint is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    rt::TimerHandle pendingStep_ = 0;
 };
 
 } // namespace game

@@ -1,29 +1,17 @@
 // Its own program: the allocation counter replaces the global operator new.
 #include "ObstacleScene.hpp"
-#include "elements/obstacles/WoodBox.hpp"
 #include "support/AllocationCounter.hpp"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstddef>
 
 namespace {
 
 using game::Obstacle;
 using worldtest::ObstacleScene;
 
-// What one obstacle is made of: its image with its texture record, its physics sprite holding
-// the image, and the static body on that sprite.
-std::size_t blocksOfOneObstacle() {
-    const testsupport::AllocationCounter counter;
-    auto image = std::make_shared<game::WoodBox>();
-    auto sprite = std::make_shared<physic::SpritePhysic>();
-    sprite->addChild(image);
-    auto body = std::make_unique<physic::StaticBody>(*sprite);
-    return counter.count();
-}
-
-// A spawner in a later round: its world and display have held more obstacles than now.
+// A spawner in a later round: an earlier round held eight obstacles at once before its kill.
 struct PlayedScene : ObstacleScene {
     explicit PlayedScene(int onScreen = 5) {
         spawner.start();
@@ -33,6 +21,26 @@ struct PlayedScene : ObstacleScene {
         for (int i = 0; i < onScreen; ++i) spawn();
     }
 };
+
+// The allocations of the spawner's next tick, and of the time up to it.
+struct Tick {
+    std::size_t waiting = 0, tick = 0;
+};
+Tick countNextTick(ObstacleScene& world) {
+    const double delay = world.spawner.delay();
+    Tick counted;
+    {
+        const testsupport::AllocationCounter counter;
+        world.app.advance(delay - 1);
+        counted.waiting = counter.count();
+    }
+    {
+        const testsupport::AllocationCounter counter;
+        world.app.advance(1);
+        counted.tick = counter.count();
+    }
+    return counted;
+}
 
 TEST(ObstacleAllocation, MovingTheObstaclesAllocatesNothing) {
     PlayedScene world;
@@ -47,9 +55,10 @@ TEST(ObstacleAllocation, MovingTheObstaclesAllocatesNothing) {
     EXPECT_LT(Obstacle::obstacleList.front()->x(), -2000); // they did move
 }
 
-// The tick makes one obstacle and allocates nothing else: not the timer's re-arm, nor the
-// list, the world or the display taking it, nor the removal of those past the left edge.
-TEST(ObstacleAllocation, AnInsertionAllocatesOnlyTheObstacleItMakes) {
+// After a kill, every kind waits in the pool as many times as the list has held obstacles at
+// once: whatever the tick draws, it allocates nothing, nor does the removal of those past the
+// left edge.
+TEST(ObstacleAllocation, AfterAKillInsertionsAllocateNothing) {
     const struct {
         const char* name;
         int onScreen, pastTheEdge;
@@ -57,27 +66,27 @@ TEST(ObstacleAllocation, AnInsertionAllocatesOnlyTheObstacleItMakes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayedScene world(c.onScreen);
-        const std::size_t perObstacle = blocksOfOneObstacle();
-        ASSERT_GT(perObstacle, 0u);
-        ASSERT_LE(perObstacle, 8u);
         for (int i = 0; i < c.pastTheEdge; ++i) Obstacle::obstacleList[static_cast<std::size_t>(i)]->setX(-500);
         const std::size_t before = Obstacle::obstacleList.size();
-        const double delay = world.spawner.delay();
-        std::size_t waiting = 0, tick = 0;
-        {
-            const testsupport::AllocationCounter counter;
-            world.app.advance(delay - 1);
-            waiting = counter.count();
-        }
-        {
-            const testsupport::AllocationCounter counter;
-            world.app.advance(1);
-            tick = counter.count();
-        }
+        const Tick counted = countNextTick(world);
         ASSERT_EQ(Obstacle::obstacleList.size(), before + 1 - c.pastTheEdge);
-        EXPECT_EQ(waiting, 0u); // the clock and the frames on the way allocate nothing
-        EXPECT_EQ(tick, perObstacle);
+        EXPECT_EQ(counted.waiting, 0u);
+        EXPECT_EQ(counted.tick, 0u);
     }
+}
+
+// A long run of rounds' worth of insertions, the obstacles leaving the screen as they do in
+// play, each kind drawn many times.
+TEST(ObstacleAllocation, ObstaclesComingAndGoingAllocateNothing) {
+    PlayedScene world(0);
+    std::size_t allocations = 0;
+    for (int insertion = 0; insertion < 300; ++insertion) {
+        // Five ticks take an obstacle from the right edge past the left one.
+        for (const auto& obstacle : Obstacle::obstacleList) obstacle->setX(obstacle->x() - 90);
+        allocations += countNextTick(world).tick;
+    }
+    EXPECT_LE(Obstacle::obstacleList.size(), 6u);
+    EXPECT_EQ(allocations, 0u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -168,22 +169,15 @@ TEST(Obstacle, AnObstacleTwoPointsPastTheLeftEdgeGoesAtTheNextInsertion) {
         auto tree = spawnKind(world, "Tree4");
         ASSERT_DOUBLE_EQ(tree->width(), 115.5);
         tree->setX(c.x);
-        const std::weak_ptr<gpu::DisplayObject> sprite = tree->obstacleSprite;
-        const std::weak_ptr<ObstacleControl> image = tree;
-        const ObstacleControl& seen = *tree;
-        tree.reset();
 
-        world.spawn();
-        EXPECT_EQ(world.listed(seen), !c.removed);
-        // Out of the world and the display with it, and freed with its sprite.
-        EXPECT_EQ(image.expired(), c.removed);
-        EXPECT_EQ(sprite.expired(), c.removed);
+        // This seed's next obstacle is no Tree4, so the one removed is not the one inserted.
+        ASSERT_NE(kindOf(*world.spawn()), "Tree4");
+        // Out of the world and the display with it.
+        EXPECT_EQ(world.listed(*tree), !c.removed);
+        EXPECT_EQ(world.inWorld(*tree), !c.removed);
+        EXPECT_EQ(world.onDisplay(*tree), !c.removed);
         EXPECT_EQ(world.gravity.staticBodyList().size(), 1 + Obstacle::obstacleList.size());
         EXPECT_EQ(world.scene->numChildren(), 2 + static_cast<int>(Obstacle::obstacleList.size()));
-        if (!c.removed) {
-            EXPECT_TRUE(world.inWorld(seen));
-            EXPECT_TRUE(world.onDisplay(seen));
-        }
     }
 }
 
@@ -201,7 +195,6 @@ TEST(Obstacle, EveryObstaclePastTheThresholdGoesInOnePass) {
     for (const auto& gone : {first, third}) {
         EXPECT_FALSE(world.inWorld(*gone));
         EXPECT_FALSE(world.onDisplay(*gone));
-        EXPECT_EQ(gone->obstacleSprite->numChildren(), 0); // parted from its image
     }
     EXPECT_EQ(world.gravity.staticBodyList().size(), 3u); // the ground, second and fourth
     EXPECT_EQ(world.scene->numChildren(), 4);
@@ -235,8 +228,8 @@ TEST(Obstacle, MovesEveryObstacleByTheSpeedOnlyWhileRunning) {
 TEST(Obstacle, KillEmptiesTheWorldTheDisplayAndTheList) {
     ObstacleScene world;
     world.spawner.start();
-    std::vector<std::weak_ptr<ObstacleControl>> images;
-    for (int i = 0; i < 4; ++i) images.push_back(world.spawn());
+    std::vector<std::shared_ptr<ObstacleControl>> obstacles;
+    for (int i = 0; i < 4; ++i) obstacles.push_back(world.spawn());
     ASSERT_EQ(world.gravity.staticBodyList().size(), 5u);
 
     world.spawner.kill();
@@ -246,7 +239,14 @@ TEST(Obstacle, KillEmptiesTheWorldTheDisplayAndTheList) {
     ASSERT_EQ(world.scene->numChildren(), 2);
     EXPECT_EQ(world.scene->getChildAt(0), world.background);
     EXPECT_EQ(world.scene->getChildAt(1), world.ground);
-    for (const auto& image : images) EXPECT_TRUE(image.expired()); // nothing keeps them alive
+    // Each waits for a later round in its sprite, with a new body on that sprite, out of the world.
+    for (const auto& obstacle : obstacles) {
+        EXPECT_FALSE(world.inWorld(*obstacle));
+        ASSERT_EQ(obstacle->obstacleSprite->numChildren(), 1);
+        EXPECT_EQ(obstacle->obstacleSprite->getChildAt(0), obstacle);
+        ASSERT_TRUE(obstacle->obstacleBody);
+        EXPECT_EQ(&obstacle->obstacleBody->body(), obstacle->obstacleSprite.get());
+    }
 
     // The timer stopped with it.
     world.app.advance(5000);
@@ -258,6 +258,57 @@ TEST(Obstacle, KillEmptiesTheWorldTheDisplayAndTheList) {
     EXPECT_FALSE(world.spawner.running());
     world.app.advance(5000);
     EXPECT_TRUE(Obstacle::obstacleList.empty());
+    EXPECT_EQ(world.scene->numChildren(), 2);
+}
+
+// The pool: an obstacle that has gone comes back, reset, at the next insertion of its kind.
+TEST(Obstacle, ARemovedObstacleComesBackAtTheNextInsertionOfItsKind) {
+    ObstacleScene world;
+    world.spawner.start();
+    const auto tree = spawnKind(world, "Tree4");
+    const physic::StaticBody* body = tree->obstacleBody.get();
+    tree->setX(-500);
+    tree->setY(12);
+
+    const auto next = spawnKind(world, "Tree4");
+    EXPECT_EQ(next, tree);
+    EXPECT_EQ(next->x(), 307);
+    EXPECT_EQ(next->y(), 359.5);
+    EXPECT_EQ(next->obstacleBody.get(), body);
+    EXPECT_TRUE(world.inWorld(*next));
+    EXPECT_TRUE(world.onDisplay(*next));
+    EXPECT_EQ(world.scene->getChildAt(1), next->obstacleSprite); // behind the older ones
+    ASSERT_EQ(next->obstacleSprite->numChildren(), 1);
+    EXPECT_EQ(next->obstacleSprite->getChildAt(0), next);
+    EXPECT_EQ(std::count(Obstacle::obstacleList.begin(), Obstacle::obstacleList.end(), next), 1);
+}
+
+// Removed, killed or still live, the obstacles and their sprites go with their spawner: a
+// sprite and its image, which hold each other, are parted first.
+TEST(Obstacle, ObstaclesLiveAsLongAsTheirSpawner) {
+    ObstacleScene world;
+    std::vector<std::weak_ptr<ObstacleControl>> images;
+    std::vector<std::weak_ptr<gpu::DisplayObject>> sprites;
+    {
+        Obstacle spawner(*world.scene, world.gravity);
+        const auto spawn = [&] {
+            world.app.advance(spawner.delay());
+            images.push_back(Obstacle::obstacleList.back());
+            sprites.push_back(Obstacle::obstacleList.back()->obstacleSprite);
+        };
+        spawner.start();
+        for (int i = 0; i < 3; ++i) spawn();
+        Obstacle::obstacleList.front()->setX(-1000);
+        spawn();
+        spawner.kill();
+        spawner.start();
+        for (int i = 0; i < 2; ++i) spawn();
+        for (const auto& image : images) EXPECT_FALSE(image.expired());
+    }
+    for (const auto& image : images) EXPECT_TRUE(image.expired());
+    for (const auto& sprite : sprites) EXPECT_TRUE(sprite.expired());
+    EXPECT_TRUE(Obstacle::obstacleList.empty());
+    EXPECT_EQ(world.gravity.staticBodyList(), (std::vector<physic::Body*>{&world.groundBody}));
     EXPECT_EQ(world.scene->numChildren(), 2);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <sstream>
 #include <vector>
 
 RT_DECLARE_EMBEDDED_ASSET(Font04B);
@@ -78,24 +79,25 @@ TEST_F(TextFieldTest, TextIsAlignedInsideTheBox) {
         field->setVAlign(c.v);
         scene.app.runFrames(1);
         const Ink ink = inkIn(*scene.app.capture(), EVERYWHERE);
-        const auto label = "h" + std::to_string(static_cast<int>(c.h)) + " v" + std::to_string(static_cast<int>(c.v));
-        ASSERT_FALSE(ink.empty()) << label;
+        std::ostringstream label;
+        label << "h" << static_cast<int>(c.h) << " v" << static_cast<int>(c.v);
+        ASSERT_FALSE(ink.empty()) << label.str();
         // Nothing outside the box.
-        EXPECT_GE(ink.left, 50) << label;
-        EXPECT_LE(ink.right, 250) << label;
-        EXPECT_GE(ink.top, 100) << label;
-        EXPECT_LE(ink.bottom, 160) << label;
-        EXPECT_LT(ink.right - ink.left, 150) << label;
+        EXPECT_GE(ink.left, 50) << label.str();
+        EXPECT_LE(ink.right, 250) << label.str();
+        EXPECT_GE(ink.top, 100) << label.str();
+        EXPECT_LE(ink.bottom, 160) << label.str();
+        EXPECT_LT(ink.right - ink.left, 150) << label.str();
         // Side bearings and the line's room above and below the capitals stay within a few pixels.
         switch (c.h) {
-        case HAlign::LEFT: EXPECT_LE(ink.left, 54) << label; break;
-        case HAlign::CENTER: EXPECT_NEAR(ink.centreX(), 150, 3) << label; break;
-        case HAlign::RIGHT: EXPECT_GE(ink.right, 246) << label; break;
+        case HAlign::LEFT: EXPECT_LE(ink.left, 54) << label.str(); break;
+        case HAlign::CENTER: EXPECT_NEAR(ink.centreX(), 150, 3) << label.str(); break;
+        case HAlign::RIGHT: EXPECT_GE(ink.right, 246) << label.str(); break;
         }
         switch (c.v) {
-        case VAlign::TOP: EXPECT_LE(ink.top, 108) << label; break;
-        case VAlign::CENTER: EXPECT_NEAR(ink.centreY(), 130, 4) << label; break;
-        case VAlign::BOTTOM: EXPECT_GE(ink.bottom, 150) << label; break;
+        case VAlign::TOP: EXPECT_LE(ink.top, 108) << label.str(); break;
+        case VAlign::CENTER: EXPECT_NEAR(ink.centreY(), 130, 4) << label.str(); break;
+        case VAlign::BOTTOM: EXPECT_GE(ink.bottom, 150) << label.str(); break;
         }
     }
 }

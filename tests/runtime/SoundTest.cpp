@@ -23,12 +23,14 @@ class SoundTest : public ::testing::Test {
 protected:
     testsupport::Headless app;
 
-    std::string soundFile(double ms) { return app.home().write("sound.wav", wavFile(framesOf(ms))).string(); }
+    std::string soundFile(double ms, const std::string& name = "sound.wav") {
+        return app.home().write(name, wavFile(framesOf(ms))).string();
+    }
 
     // A sound of `ms` milliseconds whose data has arrived.
-    std::unique_ptr<rt::Sound> loadedSound(double ms) {
+    std::unique_ptr<rt::Sound> loadedSound(double ms, const std::string& name = "sound.wav") {
         auto sound = std::make_unique<rt::Sound>();
-        sound->load(rt::URLRequest(soundFile(ms)));
+        sound->load(rt::URLRequest(soundFile(ms, name)));
         app.turn();
         return sound;
     }
@@ -211,6 +213,48 @@ TEST_F(SoundTest, ChannelsPlayOnWithNobodyHoldingThemUntilEveryVoiceIsTaken) {
     const auto next = sound->play();
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->isPlaying());
+}
+
+// The mixer takes a channel up again for a later playing once it has ended and nobody else
+// holds it: a channel in somebody's hands stays what it was, and one taken up again hears none
+// of the listeners of its earlier playing.
+TEST_F(SoundTest, AChannelIsReusedOnlyOnceItHasEndedAndNobodyElseHoldsIt) {
+    const auto sound = loadedSound(500, "long.wav");
+    const auto other = loadedSound(300, "short.wav");
+    auto held = sound->play(100);
+    const rt::SoundChannel* heldObject = held.get();
+    app.advance(400);
+    ASSERT_FALSE(held->isPlaying());
+
+    // Ended but held: a new playing gets another object, and the held one does not change.
+    const auto second = other->play(50, 2);
+    EXPECT_NE(second.get(), heldObject);
+    app.advance(100);
+    EXPECT_EQ(held->url(), (app.home() / "long.wav").string());
+    EXPECT_DOUBLE_EQ(held->position(), 500);
+    EXPECT_EQ(held->startTime(), 100);
+    second->stop();
+
+    // Let go, it is taken up again, fresh: nothing played, its new sound, no old listener.
+    int heardBefore = 0;
+    held->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++heardBefore; });
+    held.reset();
+    const auto again = other->play(0, 1);
+    ASSERT_EQ(again.get(), heldObject);
+    EXPECT_TRUE(again->isPlaying());
+    EXPECT_EQ(again->url(), (app.home() / "short.wav").string());
+    EXPECT_EQ(again->startTime(), 0);
+    EXPECT_EQ(again->loops(), 1);
+    EXPECT_EQ(again->position(), 0);
+    EXPECT_EQ(again->timesLooped(), 0);
+    const auto& completions = completionsOf(*again);
+    app.advance(600);
+    EXPECT_EQ(completions, std::vector<rt::Micros>{600000});
+    EXPECT_EQ(heardBefore, 0);
+
+    // A playing channel nobody holds is the mixer's until it ends: never handed out twice.
+    const rt::SoundChannel* playing = sound->play().get();
+    EXPECT_NE(sound->play().get(), playing);
 }
 
 TEST_F(SoundTest, GlobalVolumeZeroSilencesWithoutStoppingAndOneIsHeardWhereItReached) {

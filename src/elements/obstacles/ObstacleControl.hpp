@@ -16,7 +16,8 @@ class ObstacleControl : public gpu::Image {
 public:
     ObstacleControl(const rt::Rectangle& region, double scaleFactor);
 
-    // Set by the spawner right after construction. The obstacle owns both; the body, which
+    // Set by the spawner right after construction, and kept while the obstacle waits in the
+    // spawner's pool (a kill gives it a new body). The obstacle owns both; the body, which
     // refers to the sprite, goes first.
     std::shared_ptr<physic::SpritePhysic> obstacleSprite;
     std::unique_ptr<physic::StaticBody> obstacleBody;

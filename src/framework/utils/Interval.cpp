@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <memory>
 
 namespace kavelin {
 
@@ -51,13 +50,9 @@ void Interval::updateDelay(double delay) {
 }
 
 void Interval::delayedCall(double delay, std::function<void()> listener) {
-    auto handle = std::make_shared<rt::TimerHandle>(0);
-    *handle = timers().start(delay * 1000.0, [handle, listener = std::move(listener)] {
-        // Cancel first: the listener may schedule the next delayed call itself.
-        timers().cancel(*handle);
-        if (listener) listener();
-    });
-    dc = *handle;
+    if (!listener) listener = [] {};
+    // A one-shot timer has ended when it calls, so the listener may schedule the next call.
+    dc = timers().once(delay * 1000.0, std::move(listener));
 }
 
 void Interval::killLastDelaydCall() {

@@ -34,6 +34,9 @@ public:
     static void delayedCall(double delay, std::function<void()> listener);
     // Cancels the most recently scheduled delayed call, if it has not fired yet.
     static void killLastDelaydCall();
+    // The handle of the most recently scheduled delayed call (0 before the first), for a caller
+    // that must cancel its own call later, whatever has been scheduled since.
+    static rt::TimerHandle lastDelayedCall() { return dc; }
 
     // "mm:ss" with at least two digits of minutes; minutes are floored, so -1 is "-1:59".
     static std::string secondsToMinutes(std::int32_t seconds);
