@@ -53,12 +53,12 @@ Main::~Main() {
     }
     if (playGames) playGames->removeEventListener(services_);
     keyboard_.reset();
-    starling_.reset();
+    engine_.reset();
     stage = nullptr;
     playGames = nullptr;
 }
 
-Game* Main::game() const { return starling_ ? dynamic_cast<Game*>(starling_->root().get()) : nullptr; }
+Game* Main::game() const { return engine_ ? dynamic_cast<Game*>(engine_->root().get()) : nullptr; }
 
 rt::Rectangle Main::letterbox(double designWidth, double designHeight, double areaWidth, double areaHeight) {
     // Whole pixels, so that the picture's edges and the snapshot's bitmap fall on pixel bounds.
@@ -76,14 +76,14 @@ void Main::initApp() {
         LeaderboardGame::sendBestScoreIfAhead();
     });
     removeEventListener(addedToStage_);
-    starling_ = std::make_unique<gpu::Engine>(runtime, [] { return std::make_shared<Game>(); });
-    starling_->start();
+    engine_ = std::make_unique<gpu::Engine>(runtime, [] { return std::make_shared<Game>(); });
+    engine_->start();
     fitViewPort();
     resize_ = runtime.stage().addEventListener(rt::Event::RESIZE, [this](rt::Event&) { fitViewPort(); });
     deactivate_ = runtime.application().addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { onDeactivate(); });
     activate_ = runtime.application().addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { onActive(); });
     stage = &runtime.stage();
-    keyboard_ = std::make_unique<KeyboardControl>(*starling_);
+    keyboard_ = std::make_unique<KeyboardControl>(*engine_);
     initGooglePlayGameServices();
 }
 
@@ -92,7 +92,7 @@ void Main::fitViewPort() {
     // proportions it keeps its own, letterboxed and centred.
     const rt::Stage& native = rt::Runtime::current().stage();
     const auto& design = rt::Runtime::current().descriptor();
-    starling_->setViewPort(letterbox(design.designWidth, design.designHeight, native.stageWidth(),
+    engine_->setViewPort(letterbox(design.designWidth, design.designHeight, native.stageWidth(),
                                      std::min(native.stageHeight(), native.fullScreenHeight())));
 }
 

@@ -33,7 +33,7 @@ public:
     static ext::GameServices* playGames;
     static bool googlePlayGameServicesEnabled;
 
-    gpu::Engine& displayFramework() { return *starling_; }
+    gpu::Engine& displayFramework() { return *engine_; }
     // The game, once the display framework has made it.
     Game* game() const;
 
@@ -49,7 +49,7 @@ private:
     void initGooglePlayGameServices();
     static void onGooglePlayGames(const ext::GameServicesEvent& event);
 
-    std::unique_ptr<gpu::Engine> starling_;
+    std::unique_ptr<gpu::Engine> engine_;
     std::unique_ptr<KeyboardControl> keyboard_;
     Game* gameRef = nullptr;
     // Set when deactivation paused the play, so activation resumes only what it paused.
