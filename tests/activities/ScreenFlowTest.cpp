@@ -61,6 +61,14 @@ std::vector<std::string> stacking(const Game& game) {
     return names;
 }
 
+// Sign-in fails and the banner loads, each answered on its own turn.
+void signedOutWithABanner(GameFixture& fixture) {
+    fixture.services().answerSignIn(false);
+    fixture.turn();
+    fixture.services().answerBannerLoaded();
+    fixture.turn();
+}
+
 std::vector<std::string> withoutObstacles(std::vector<std::string> names) {
     std::erase(names, "obstacle");
     return names;
@@ -96,10 +104,7 @@ TEST(ScreenFlow, EachScreenShowsItsWidgetsInOrder) {
 TEST(ScreenFlow, RestartPassesThroughTheMainScreenWithinOneTouch) {
     GameFixture fixture;
     Game& game = fixture.game();
-    fixture.services().answerSignIn(false);
-    fixture.turn();
-    fixture.services().answerBannerLoaded();
-    fixture.turn();
+    signedOutWithABanner(fixture);
     fixture.startRound();
     ASSERT_TRUE(fixture.framesUntil([&] { return game::Obstacle::obstacleList.size() >= 2 || game.isLose; }, 600));
     fixture.loseRound();
@@ -127,10 +132,7 @@ TEST(ScreenFlow, RestartPassesThroughTheMainScreenWithinOneTouch) {
 TEST(ScreenFlow, MusicAndBannerAtEachChange) {
     GameFixture fixture;
     Game& game = fixture.game();
-    fixture.services().answerSignIn(false);
-    fixture.turn();
-    fixture.services().answerBannerLoaded();
-    fixture.turn();
+    signedOutWithABanner(fixture);
     EXPECT_TRUE(game::SfxGame::musicChannel->isPlaying()) << "main";
     EXPECT_TRUE(fixture.services().isBannerShown()) << "main";
     fixture.startRound();

@@ -70,6 +70,16 @@ struct Runway : Scene {
     physic::StaticBody& ground = addStatic(0, 330, 307, 100);
 };
 
+// A box on the ground, and the runner standing on it.
+struct BoxOnTheRunway : Runway {
+    physic::StaticBody& box = addStatic(40, 280, 30, 50);
+    BoxOnTheRunway() {
+        runner.body().setY(250);
+        settle(runner);
+        render();
+    }
+};
+
 TEST(Gravity, SettingsFromTheConstructorAndTheGravityWrite) {
     struct Case {
         double resistance, gravity, increment, wear;
@@ -275,12 +285,8 @@ TEST(Gravity, ABodyInsertedTwiceIsSteppedTwice) {
 }
 
 TEST(Gravity, ASupportThatScrollsAwayLetsTheBodyFall) {
-    Runway scene;
-    // A box on the ground, and the runner standing on it.
-    physic::StaticBody& box = scene.addStatic(40, 280, 30, 50);
-    scene.runner.body().setY(250);
-    scene.settle(scene.runner);
-    scene.render();
+    BoxOnTheRunway scene;
+    physic::StaticBody& box = scene.box;
     ASSERT_EQ(scene.runner.objectToCollision(), &box);
     const double y = scene.runner.body().y();
     box.body().setX(-100);
@@ -300,11 +306,8 @@ TEST(Gravity, ASupportThatScrollsAwayLetsTheBodyFall) {
 // A support taken out of the world (the spawner releases obstacles) holds nothing up: what
 // rested on it falls, and the world keeps no pointer to it.
 TEST(Gravity, ASupportRemovedFromTheWorldLetsTheBodyFall) {
-    Runway scene;
-    physic::StaticBody& box = scene.addStatic(40, 280, 30, 50);
-    scene.runner.body().setY(250);
-    scene.settle(scene.runner);
-    scene.render();
+    BoxOnTheRunway scene;
+    physic::StaticBody& box = scene.box;
     ASSERT_EQ(scene.runner.objectToCollision(), &box);
     scene.world.insertBody(box); // held twice: the first removal leaves it a support
     scene.world.removeBody(box);
