@@ -35,6 +35,18 @@ ROWS = [
      "StartUp/iterations:1/repeats:21/manual_time", "real_time", 1, "ms", 150, "under 150 ms"),
     ("peak resident memory over 10 minutes of automatic headless play", "process",
      "PeakMemory/iterations:1/repeats:3", "peak_rss_MB", 1, "MB", 80, "under 80 MB"),
+    ("Base64 encode of 64 MiB (iCryptoBase64::encode)", "base64", "Base64Encode/manual_time", "real_time", 1, "ms",
+     None, ""),
+    ("  GNU coreutils `base64 -w 0` on the same bytes", "base64", "Base64Encode/manual_time", "coreutils_ms", 1,
+     "ms", None, ""),
+    ("  the codec against coreutils", "base64", "Base64Encode/manual_time", "ratio", 1, "×", 1,
+     "at most 1× (aim 0.5×)"),
+    ("Base64 decode of that text (iCryptoBase64::decode)", "base64", "Base64Decode/manual_time", "real_time", 1,
+     "ms", None, ""),
+    ("  GNU coreutils `base64 -d` on the same text", "base64", "Base64Decode/manual_time", "coreutils_ms", 1, "ms",
+     None, ""),
+    ("  the codec against coreutils", "base64", "Base64Decode/manual_time", "ratio", 1, "×", 1,
+     "at most 1× (aim 0.5×)"),
 ]
 
 
