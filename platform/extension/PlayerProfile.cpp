@@ -1,14 +1,13 @@
 #include "extension/PlayerProfile.hpp"
 
 #include "runtime/Error.hpp"
-#include "runtime/FileStream.hpp"
+#include "runtime/FileLock.hpp"
 #include "runtime/Trace.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace ext {
@@ -34,31 +33,41 @@ const json& section(const json& profile, const char* name) {
     return *found;
 }
 
+// The leaderboards and achievements of a profile's text; throws std::exception when the text
+// is not a profile.
+void parse(const std::string& text, std::map<std::string, double>& best,
+           std::map<std::string, PlayerProfile::Clock::time_point>& unlocked) {
+    const json profile = json::parse(text);
+    if (!profile.is_object()) throw std::runtime_error("not an object");
+    for (const auto& [id, entry] : section(profile, LEADERBOARDS).items()) {
+        const double score = entry.at(BEST).get<double>();
+        if (!std::isfinite(score)) throw std::runtime_error("the best on " + id + " is not a number");
+        best[id] = score;
+    }
+    for (const auto& [id, entry] : section(profile, ACHIEVEMENTS).items()) {
+        unlocked[id] = PlayerProfile::Clock::time_point(Milliseconds(entry.at(UNLOCKED_AT).get<std::int64_t>()));
+    }
+}
+
 } // namespace
 
 PlayerProfile::PlayerProfile(rt::File file) : file_(std::move(file)) { read(); }
 
 void PlayerProfile::read() {
-    if (!file_.exists()) return;
-    std::ifstream in(file_.path(), std::ios::binary);
-    if (!in) {
-        rt::trace("game services profile ", file_.nativePath(), " cannot be read; starting a fresh one");
+    std::optional<std::string> text;
+    try {
+        text = file_.readContents();
+    } catch (const rt::IOError& e) {
+        // It may hold more than this run will: keep it as it is.
+        unreadable_ = true;
+        rt::trace("game services profile not read: ", e.what(), "; playing on without saving over it");
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!text) return;
     std::map<std::string, double> best;
     std::map<std::string, Clock::time_point> unlocked;
     try {
-        const json profile = json::parse(text);
-        if (!profile.is_object()) throw std::runtime_error("not an object");
-        for (const auto& [id, entry] : section(profile, LEADERBOARDS).items()) {
-            const double score = entry.at(BEST).get<double>();
-            if (!std::isfinite(score)) throw std::runtime_error("the best on " + id + " is not a number");
-            best[id] = score;
-        }
-        for (const auto& [id, entry] : section(profile, ACHIEVEMENTS).items()) {
-            unlocked[id] = Clock::time_point(Milliseconds(entry.at(UNLOCKED_AT).get<std::int64_t>()));
-        }
+        parse(*text, best, unlocked);
     } catch (const std::exception& e) {
         setAside(e.what());
         return;
@@ -79,28 +88,41 @@ void PlayerProfile::setAside(const std::string& why) {
     }
 }
 
-void PlayerProfile::write() const {
-    json profile = {{LEADERBOARDS, json::object()}, {ACHIEVEMENTS, json::object()}};
-    for (const auto& [id, score] : best_) profile[LEADERBOARDS][id] = {{BEST, score}};
-    for (const auto& [id, when] : unlocked_) {
-        profile[ACHIEVEMENTS][id] = {
-            {UNLOCKED_AT, std::chrono::duration_cast<Milliseconds>(when.time_since_epoch()).count()}};
-    }
-    const rt::File temporary(file_.path().string() + ".tmp");
+void PlayerProfile::mergeStored() {
+    const std::optional<std::string> text = file_.readContents();
+    if (!text) return;
+    std::map<std::string, double> best;
+    std::map<std::string, Clock::time_point> unlocked;
     try {
-        rt::FileStream stream;
-        stream.open(temporary, rt::FileMode::WRITE);
-        stream.writeUTFBytes(profile.dump(2) + "\n");
-        stream.close();
-        temporary.moveTo(file_, true);
+        parse(*text, best, unlocked);
+    } catch (const std::exception&) {
+        return; // damaged since it was read: this run's profile replaces it
+    }
+    for (const auto& [id, score] : best) {
+        const auto [mine, added] = best_.emplace(id, score);
+        if (!added) mine->second = std::max(mine->second, score);
+    }
+    for (const auto& [id, when] : unlocked) {
+        const auto [mine, added] = unlocked_.emplace(id, when);
+        if (!added) mine->second = std::min(mine->second, when);
+    }
+}
+
+void PlayerProfile::write() {
+    if (unreadable_) return;
+    try {
+        // Another instance of the game may share the file: what it stored meanwhile is kept.
+        const rt::FileLock lock(file_);
+        mergeStored();
+        json profile = {{LEADERBOARDS, json::object()}, {ACHIEVEMENTS, json::object()}};
+        for (const auto& [id, score] : best_) profile[LEADERBOARDS][id] = {{BEST, score}};
+        for (const auto& [id, when] : unlocked_) {
+            profile[ACHIEVEMENTS][id] = {
+                {UNLOCKED_AT, std::chrono::duration_cast<Milliseconds>(when.time_since_epoch()).count()}};
+        }
+        file_.replaceContents(profile.dump(2) + "\n");
     } catch (const rt::IOError& e) {
         rt::trace("game services profile not saved: ", e.what());
-        if (temporary.exists() && !temporary.isDirectory()) {
-            try {
-                temporary.deleteFile();
-            } catch (const rt::IOError&) {
-            }
-        }
     }
 }
 

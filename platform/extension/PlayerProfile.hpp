@@ -11,9 +11,11 @@ namespace ext {
 
 // This device's player record for the local services: the best score reported on each
 // leaderboard and the achievements unlocked, each with when. It is read when made and written
-// whole after every change, through a temporary file and a rename, so the file on disk is
-// always a complete profile. A file that cannot be understood is set aside and a fresh profile
-// started; a write that fails leaves the previous file as it was.
+// whole after every change, in one atomic replacement, so the file on disk is always a
+// complete profile. Instances of the game sharing the file merge under a lock: a best score
+// on disk never goes down and an unlock is never lost. A file that cannot be understood is set
+// aside and a fresh profile started; one that is there but cannot be read is never written
+// over; a write that fails leaves the previous file as it was.
 class PlayerProfile {
 public:
     using Clock = std::chrono::system_clock;
@@ -37,9 +39,12 @@ public:
 private:
     void read();
     void setAside(const std::string& why);
-    void write() const;
+    // Takes in what another instance stored since this one read the file.
+    void mergeStored();
+    void write();
 
     rt::File file_;
+    bool unreadable_ = false;
     std::map<std::string, double> best_;
     std::map<std::string, Clock::time_point> unlocked_;
 };

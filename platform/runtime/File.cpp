@@ -1,10 +1,14 @@
 #include "runtime/File.hpp"
 
 #include "runtime/Error.hpp"
+#include "runtime/FileStream.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace rt {
 
@@ -65,6 +69,48 @@ void File::deleteFile() const {
     std::error_code ec;
     if (!std::filesystem::remove(path_, ec) || ec) {
         throw IOError("cannot delete " + path_.string() + ": " + (ec ? ec.message() : "no such file"));
+    }
+}
+
+std::optional<std::string> File::readContents() const {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw IOError("cannot read " + path_.string() + ": " + std::error_code(errno, std::generic_category()).message());
+    }
+    std::string content;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string reason = std::error_code(errno, std::generic_category()).message();
+            ::close(fd);
+            throw IOError("cannot read " + path_.string() + ": " + reason);
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+void File::replaceContents(std::string_view content) const {
+    FileStream stream;
+    const File temporary = stream.openTemporary(*this);
+    try {
+        stream.writeUTFBytes(content);
+        stream.close();
+        temporary.moveTo(*this, true);
+    } catch (const IOError&) {
+        ::unlink(temporary.path_.c_str());
+        throw;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    const int folder = ::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,15 @@ public:
     // Replaces `destination` in one step when `overwrite` is set. Throws rt::IOError.
     void moveTo(const File& destination, bool overwrite) const;
     void deleteFile() const;
+
+    // The whole content, or nothing when there is no file. Throws rt::IOError when a file is
+    // there but cannot be read: callers must then leave it alone rather than write a default.
+    std::optional<std::string> readContents() const;
+    // Replaces the whole content in one step: a crash, a full disk or another process writing
+    // at the same time leaves the old content or the new one, never a mixture. The new content
+    // goes to a temporary file of its own beside this one, reaches the disk, and is renamed
+    // over it; missing folders are made. Throws rt::IOError, leaving the old file as it was.
+    void replaceContents(std::string_view content) const;
 
 private:
     std::filesystem::path path_;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -28,6 +30,24 @@ void FileStream::open(const File& file, FileMode mode) {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::APPEND ? O_APPEND : O_TRUNC);
     fd_ = ::open(file.path().c_str(), flags, 0644);
     if (fd_ < 0) fail("open");
+}
+
+File FileStream::openTemporary(const File& file) {
+    if (fd_ >= 0) close();
+    std::error_code ec;
+    std::filesystem::create_directories(file.path().parent_path(), ec);
+    constexpr std::string_view suffix = ".tmp";
+    std::string name = file.path().string() + ".XXXXXX" + std::string(suffix);
+    file_ = file;
+    fd_ = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    if (fd_ < 0) fail("create a temporary file for");
+    file_ = File(name);
+    // mkstemp makes the file private; it is to take the place of an ordinary one.
+    if (::fchmod(fd_, 0644) != 0) {
+        ::unlink(name.c_str());
+        fail("set the permissions of");
+    }
+    return file_;
 }
 
 void FileStream::writeUTFBytes(std::string_view text) {

@@ -20,6 +20,9 @@ public:
     ~FileStream();
 
     void open(const File& file, FileMode mode);
+    // Opens a new file of its own beside `file` for writing (its name is `file`'s name, a
+    // unique part and ".tmp"), making missing folders; returns where it is.
+    File openTemporary(const File& file);
     void writeUTFBytes(std::string_view text);
     void writeBytes(std::span<const std::byte> bytes);
     // Flushes the data to the device before closing, so a completed close survives a crash.

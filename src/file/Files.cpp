@@ -2,7 +2,7 @@
 
 #include "runtime/Error.hpp"
 #include "runtime/File.hpp"
-#include "runtime/FileStream.hpp"
+#include "runtime/FileLock.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Trace.hpp"
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -20,7 +21,10 @@ namespace {
 struct FileState {
     std::uint64_t runtime = 0;
     rt::File location;
-    rt::FileStream stream;
+    // The content this run last read from the file or wrote to it; anything else found there
+    // was put there by another instance of the game.
+    std::optional<std::string> known;
+    bool toldUnreadable = false;
     std::unique_ptr<rt::URLLoader> loader;
     rt::ListenerHandle onComplete = 0;
     rt::ListenerHandle onError = 0;
@@ -32,9 +36,19 @@ FileState& state() {
     if (s.runtime != runtime.id()) {
         s.runtime = runtime.id();
         s.location = rt::File::cacheDirectory().resolvePath(Files::FILE_NAME);
+        s.known.reset();
+        s.toldUnreadable = false;
         s.loader = std::make_unique<rt::URLLoader>();
     }
     return s;
+}
+
+// A file that is there but cannot be read may hold a better score than any this run makes, so
+// it is never written over; that is said once.
+void tellUnreadable(FileState& s, const std::string& why) {
+    if (s.toldUnreadable) return;
+    s.toldUnreadable = true;
+    rt::trace("best score not read: ", why, "; playing on without saving over ", s.location.nativePath());
 }
 
 void forgetListeners(FileState& s) {
@@ -114,20 +128,25 @@ std::int32_t Files::scoreFromText(std::string_view text) {
 
 void Files::saveScore(const std::string& score, const std::function<void()>& onComplete) {
     FileState& s = state();
-    const rt::File temporary = s.location.parent().resolvePath(std::string(FILE_NAME) + ".tmp");
     try {
-        s.stream.open(temporary, rt::FileMode::WRITE);
-        s.stream.writeUTFBytes(score);
-        s.stream.close();
-        temporary.moveTo(s.location, true);
+        // Another instance of the game may be saving into the same file.
+        const rt::FileLock lock(s.location);
+        std::optional<std::string> stored;
+        try {
+            stored = s.location.readContents();
+        } catch (const rt::IOError& e) {
+            tellUnreadable(s, e.what());
+            return;
+        }
+        // The caller decides over what this run put there; a score another instance stored
+        // meanwhile is only ever replaced by a larger one.
+        const bool ours = stored == s.known;
+        if (!stored || ours || scoreFromText(*stored) < scoreFromText(score)) {
+            s.location.replaceContents(score);
+            s.known = score;
+        }
     } catch (const rt::IOError& e) {
         rt::trace("best score not saved: ", e.what());
-        if (temporary.exists() && !temporary.isDirectory()) {
-            try {
-                temporary.deleteFile();
-            } catch (const rt::IOError&) {
-            }
-        }
         return;
     }
     if (onComplete) onComplete();
@@ -143,11 +162,12 @@ void Files::loadScore(std::function<void(std::int32_t)> onLoad) {
     s.loader->dataFormat = rt::URLLoaderDataFormat::TEXT;
     s.onComplete = s.loader->addEventListener(rt::Event::COMPLETE, [&s, onLoad](rt::Event&) {
         forgetListeners(s);
+        s.known = s.loader->data;
         if (onLoad) onLoad(scoreFromText(s.loader->data));
     });
     s.onError = s.loader->addEventListener(rt::IOErrorEvent::IO_ERROR, [&s](rt::Event& e) {
         forgetListeners(s);
-        rt::trace("best score not read: ", static_cast<rt::IOErrorEvent&>(e).text);
+        tellUnreadable(s, static_cast<rt::IOErrorEvent&>(e).text);
     });
     s.loader->load(rt::URLRequest(s.location.url()));
 }

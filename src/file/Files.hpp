@@ -15,9 +15,11 @@ public:
 
     static constexpr const char* FILE_NAME = "bestScore.dat";
 
-    // Replaces the file's content with `score`, synchronously. The new content goes to a
-    // temporary file that then takes the old one's place, so a crash or a full disk never
-    // leaves a partial score; a failed save keeps the old file, is logged, and skips onComplete.
+    // Replaces the file's content with `score`, synchronously and in one atomic step, so a
+    // crash or a full disk never leaves a partial score. Instances of the game sharing the file
+    // save under a lock, and a score that another one stored is only replaced by a larger one.
+    // A file that is there but cannot be read is never written over. A failed save keeps the
+    // old file, is logged, and skips onComplete.
     static void saveScore(const std::string& score, const std::function<void()>& onComplete = {});
 
     // Hands the stored score to `onLoad` as a signed 32-bit number (see scoreFromText): later,

@@ -5,8 +5,11 @@
 #include "core/ScoreTemp.hpp"
 #include "elements/StartButton.hpp"
 #include "file/Files.hpp"
+#include "runtime/FileLock.hpp"
 #include "runtime/Runtime.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Headless.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -38,13 +42,7 @@ bool isWholeScore(const std::string& text) {
 // `from` until it is killed. It says so through `ready` once the first save is done.
 [[noreturn]] void saveForever(const fs::path& home, long from, int ready) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    rt::RuntimeOptions options;
-    options.headless = true;
-    options.directories.application = QUILL_TEST_APP_DIR;
-    options.directories.user = (home / "home").string();
-    options.directories.storage = (home / "storage").string();
-    options.directories.cache = (home / "cache").string();
-    rt::Runtime runtime(options);
+    rt::Runtime runtime(testsupport::Headless::optionsIn(home));
     game::Files::saveScore(std::to_string(from + 1));
     const char byte = 1;
     if (write(ready, &byte, 1) != 1) _exit(2);
@@ -90,10 +88,11 @@ TEST(CrashSave, AKilledSaverAlwaysLeavesAWholeOldOrNewScore) {
     }
 }
 
-// Ways a save cannot be written: the temporary file's name is taken by a folder, or the disk is full.
+// Ways a save cannot be written: the lock's name is taken by a folder, or the disk is full.
 struct UnwritableCache {
     const char* what;
-    void (*spoil)(const fs::path& temporary);
+    // Spoils saving into `file` for as long as what it returns is kept.
+    std::shared_ptr<void> (*spoil)(const fs::path& file);
 };
 
 void PrintTo(const UnwritableCache& c, std::ostream* out) { *out << c.what; }
@@ -106,7 +105,7 @@ TEST_P(UnwritableCacheTest, KeepsTheOldFileAndTheGamePlaying) {
     options.drawFrames = false;
     testsupport::GameFixture fixture(options);
     const fs::path cache = fixture.app().cacheDirectory();
-    GetParam().spoil(cache / (std::string(game::Files::FILE_NAME) + ".tmp"));
+    const std::shared_ptr<void> spoiled = GetParam().spoil(cache / game::Files::FILE_NAME);
     game::Game& game = fixture.game();
     ASSERT_TRUE(fixture.framesUntil([] { return game::ScoreTemp::BEST_SCORE == 5; }, 60));
 
@@ -127,8 +126,15 @@ TEST_P(UnwritableCacheTest, KeepsTheOldFileAndTheGamePlaying) {
 
 INSTANTIATE_TEST_SUITE_P(
     CrashSave, UnwritableCacheTest,
-    testing::Values(UnwritableCache{"NameTakenByAFolder", [](const fs::path& t) { fs::create_directories(t); }},
-                    UnwritableCache{"DiskFull", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }}),
+    testing::Values(UnwritableCache{"NameTakenByAFolder",
+                                    [](const fs::path& file) -> std::shared_ptr<void> {
+                                        fs::create_directories(file.string() + rt::FileLock::SUFFIX);
+                                        return nullptr;
+                                    }},
+                    UnwritableCache{"DiskFull",
+                                    [](const fs::path&) -> std::shared_ptr<void> {
+                                        return std::make_shared<testsupport::FileSizeLimit>(0);
+                                    }}),
     [](const testing::TestParamInfo<UnwritableCache>& info) { return std::string(info.param.what); });
 
 } // namespace

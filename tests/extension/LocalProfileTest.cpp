@@ -1,4 +1,5 @@
 #include "extension/LocalGameServices.hpp"
+#include "runtime/FileLock.hpp"
 #include "runtime/Runtime.hpp"
 #include "support/AnswerLog.hpp"
 #include "support/TempDir.hpp"
@@ -176,8 +177,9 @@ TEST_F(LocalProfile, ACorruptProfileIsSetAsideWithOneLogLineAndAFreshOneStarted)
 TEST_F(LocalProfile, AFailedWriteKeepsTheOldProfile) {
     services->reportScore(BOARD, 500);
     const std::string before = testsupport::readFile(profileFile());
-    // The temporary file cannot be made where a folder stands.
-    fs::create_directories(profileFile().string() + ".tmp");
+    // The file cannot be locked where a folder stands.
+    fs::remove(profileFile().string() + rt::FileLock::SUFFIX);
+    fs::create_directories(profileFile().string() + rt::FileLock::SUFFIX);
     testsupport::TraceCapture log;
     services->reportScore(BOARD, 900);
     services->unlockAchievement("first");
@@ -185,7 +187,7 @@ TEST_F(LocalProfile, AFailedWriteKeepsTheOldProfile) {
     EXPECT_EQ(log.count("not saved"), 2);
     EXPECT_EQ(services->profile().best(BOARD), 900); // the run goes on with it
 
-    fs::remove_all(profileFile().string() + ".tmp");
+    fs::remove_all(profileFile().string() + rt::FileLock::SUFFIX);
     start();
     EXPECT_EQ(services->profile().best(BOARD), 500);
 }

@@ -1,4 +1,5 @@
 #include "file/Files.hpp"
+#include "runtime/FileLock.hpp"
 #include "support/Headless.hpp"
 #include "support/TraceCapture.hpp"
 
@@ -96,8 +97,10 @@ TEST_F(FilesTest, AnUnreadableFileNeverCallsBack) {
 
 TEST_F(FilesTest, AFailedSaveKeepsTheOldScore) {
     Files::saveScore("805");
-    // Something in the way of the temporary file makes the new content impossible to write.
-    std::filesystem::create_directories(file().string() + ".tmp");
+    // Something in the way of the file's lock makes the new content impossible to write.
+    const std::string lock = file().string() + rt::FileLock::SUFFIX;
+    std::filesystem::remove(lock);
+    std::filesystem::create_directories(lock);
     testsupport::TraceCapture log;
     bool completed = false;
     Files::saveScore("900", [&] { completed = true; });
@@ -114,6 +117,20 @@ TEST_F(FilesTest, AnUnwritableCacheDirectoryKeepsTheGameGoing) {
     EXPECT_NO_THROW(Files::saveScore("100"));
     EXPECT_EQ(log.count("best score not saved"), 1);
     EXPECT_EQ(load(), 0);
+}
+
+TEST_F(FilesTest, AScoreAnotherInstanceStoredIsOnlyReplacedByALargerOne) {
+    Files::saveScore("500");
+    std::ofstream(file(), std::ios::binary) << "900"; // another instance's save
+    bool completed = false;
+    Files::saveScore("700", [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(testsupport::readFile(file()), "900");
+    Files::saveScore("1000");
+    EXPECT_EQ(testsupport::readFile(file()), "1000");
+    // What this run wrote itself is the caller's to replace.
+    Files::saveScore("7");
+    EXPECT_EQ(testsupport::readFile(file()), "7");
 }
 
 } // namespace

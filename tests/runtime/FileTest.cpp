@@ -1,9 +1,15 @@
 #include "runtime/Error.hpp"
 #include "runtime/File.hpp"
 #include "runtime/FileStream.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/Headless.hpp"
+#include "support/Unprivileged.hpp"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <set>
 
 namespace {
 
@@ -59,6 +65,52 @@ TEST(File, MoveToReplacesInOneStep) {
     rt::File(from).moveTo(rt::File(to), true);
     EXPECT_EQ(testsupport::readFile(to), "new");
     EXPECT_FALSE(rt::File(from).exists());
+}
+
+namespace fs = std::filesystem;
+
+// The names in `folder`.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(File, ReadContentsTellsAnAbsentFileFromOneThatCannotBeRead) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(rt::File(dir / "absent").readContents(), std::nullopt);
+    EXPECT_EQ(rt::File(dir.write("empty", "")).readContents(), "");
+    const std::string big(100000, 'x');
+    EXPECT_EQ(rt::File(dir.write("big", big)).readContents(), big);
+    fs::create_directories(dir / "folder");
+    EXPECT_THROW(rt::File(dir / "folder").readContents(), rt::IOError);
+    const auto closed = dir.write("closed", "secret");
+    fs::permissions(closed, fs::perms::none);
+    const testsupport::Unprivileged withoutRoot(dir.path());
+    EXPECT_THROW(rt::File(closed).readContents(), rt::IOError);
+}
+
+TEST(File, ReplaceContentsLeavesOnlyTheNewContentAsAnOrdinaryFile) {
+    testsupport::TempDir dir;
+    const rt::File file(dir / "deep/er/score.dat");
+    file.replaceContents("a longer content");
+    file.replaceContents("7");
+    EXPECT_EQ(testsupport::readFile(file.path()), "7");
+    EXPECT_EQ(namesIn(file.path().parent_path()), std::set<std::string>{"score.dat"});
+    struct stat info{};
+    ASSERT_EQ(stat(file.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(File, AReplacementThatCannotBeWrittenKeepsTheOldContent) {
+    testsupport::TempDir dir;
+    const rt::File file(dir.write("score.dat", "805"));
+    {
+        const testsupport::FileSizeLimit fullDisk(0);
+        EXPECT_THROW(file.replaceContents("900"), rt::IOError);
+    }
+    EXPECT_EQ(testsupport::readFile(file.path()), "805");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"score.dat"});
 }
 
 } // namespace

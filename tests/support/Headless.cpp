@@ -6,18 +6,23 @@ namespace testsupport {
 
 Headless::Headless() : Headless(Options{}) {}
 
-Headless::Headless(const Options& options) {
+rt::RuntimeOptions Headless::optionsIn(const std::filesystem::path& home) {
     rt::RuntimeOptions o;
     o.headless = true;
+    o.directories.application = QUILL_TEST_APP_DIR;
+    o.directories.user = (home / "home").string();
+    o.directories.storage = (home / "storage").string();
+    o.directories.cache = (home / "cache").string();
+    return o;
+}
+
+Headless::Headless(const Options& options) {
+    rt::RuntimeOptions o = optionsIn(home_.path());
     o.seed = options.seed;
     o.scale = options.scale;
     o.drawFrames = options.drawFrames;
-    o.directories.application =
-        (options.applicationDirectory.empty() ? std::filesystem::path(QUILL_TEST_APP_DIR) : options.applicationDirectory)
-            .string();
-    o.directories.user = (home_ / "home").string();
-    o.directories.storage = (home_ / "storage").string();
-    o.directories.cache = (options.cacheDirectory.empty() ? home_ / "cache" : options.cacheDirectory).string();
+    if (!options.applicationDirectory.empty()) o.directories.application = options.applicationDirectory.string();
+    if (!options.cacheDirectory.empty()) o.directories.cache = options.cacheDirectory.string();
     runtime_ = std::make_unique<rt::Runtime>(o);
 }
 

@@ -27,6 +27,10 @@ public:
     Headless();
     explicit Headless(const Options& options);
 
+    // A headless runtime's options with the game's assets and every other directory under
+    // `home`, for runtimes made outside this fixture (in child processes).
+    static rt::RuntimeOptions optionsIn(const std::filesystem::path& home);
+
     rt::Runtime& runtime() { return *runtime_; }
     rt::Stage& stage() { return runtime_->stage(); }
     const TempDir& home() const { return home_; }
