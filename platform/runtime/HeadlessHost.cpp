@@ -1,14 +1,21 @@
 #include "runtime/HeadlessHost.hpp"
 
 #include "runtime/Error.hpp"
+#include "runtime/PostQueue.hpp"
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace rt {
 
-HeadlessHost::HeadlessHost(int width, int height) { create(width, height); }
+HeadlessHost::HeadlessHost(int width, int height, PostQueue& posted) : posted_(posted) { create(width, height); }
 
 HeadlessHost::~HeadlessHost() { destroy(); }
+
+void HeadlessHost::wait(Micros timeout) {
+    posted_.waitUntil(std::chrono::steady_clock::now() + std::chrono::microseconds(timeout));
+}
 
 void HeadlessHost::create(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

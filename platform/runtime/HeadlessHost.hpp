@@ -6,10 +6,13 @@ struct SDL_Surface;
 
 namespace rt {
 
-// An offscreen picture drawn by SDL's software renderer; no window, no input of its own.
+class PostQueue;
+
+// An offscreen picture drawn by SDL's software renderer; no window, no input of its own. Its
+// wait ends as soon as work is posted to the runtime, from any thread.
 class HeadlessHost final : public Host {
 public:
-    HeadlessHost(int width, int height);
+    HeadlessHost(int width, int height, PostQueue& posted);
     ~HeadlessHost() override;
 
     SDL_Renderer* renderer() override { return renderer_; }
@@ -18,7 +21,8 @@ public:
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
     void pollEvents(Runtime&) override {}
-    void wait(Micros) override {}
+    // `timeout` is real time: the headless clock moves only when told to.
+    void wait(Micros timeout) override;
     void present() override {}
     void resize(int width, int height) override;
     bool replacesRendererOnResize() const override { return true; }
@@ -28,6 +32,7 @@ private:
     void create(int width, int height);
     void destroy();
 
+    PostQueue& posted_;
     int width_ = 0;
     int height_ = 0;
     SDL_Surface* surface_ = nullptr;

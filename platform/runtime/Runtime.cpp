@@ -62,7 +62,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     const int height = std::max(1, static_cast<int>(std::lround(descriptor_.designHeight * options.scale)));
     try {
         if (headless_) {
-            host_ = std::make_unique<HeadlessHost>(width, height);
+            host_ = std::make_unique<HeadlessHost>(width, height, posted_);
         } else {
             host_ = std::make_unique<WindowHost>(descriptor_.name, width, height);
         }
@@ -99,26 +99,32 @@ bool Runtime::rendererIsLive(std::uint64_t generation) {
 }
 
 void Runtime::post(std::function<void()> task) {
-    {
-        std::lock_guard lock(postedMutex_);
-        posted_.push_back(std::move(task));
-    }
-    if (!headless_) {
-        SDL_Event wake{};
-        wake.type = SDL_USEREVENT;
-        SDL_PushEvent(&wake);
-    }
+    posted_.post(std::move(task));
+    wakeHost();
 }
 
-void Runtime::deliverPosted() {
-    {
-        std::lock_guard lock(postedMutex_);
-        if (posted_.empty()) return;
-        std::swap(posted_, delivering_);
+void Runtime::post(std::function<void()> task, Scope& scope) {
+    posted_.post(std::move(task), scope);
+    wakeHost();
+}
+
+void Runtime::wakeHost() {
+    // A headless host waits on the queue itself.
+    if (headless_) return;
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
+
+bool Runtime::waitForPosted(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!posted_.hasWaiting()) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        host_->wait(left.count());
     }
-    // Tasks posted by these tasks wait for the next turn.
-    for (auto& task : delivering_) task();
-    delivering_.clear();
+    turn();
+    return true;
 }
 
 void Runtime::run() {
@@ -126,10 +132,7 @@ void Runtime::run() {
         turn();
         if (application_.exitRequested()) break;
         const Micros wake = nextWake();
-        {
-            std::lock_guard lock(postedMutex_);
-            if (!posted_.empty()) continue;
-        }
+        if (posted_.hasWaiting()) continue;
         const Micros wait = wake - now();
         if (wait > 1000) host_->wait(wait - 1000);
     }
@@ -137,7 +140,8 @@ void Runtime::run() {
 
 void Runtime::turn() {
     host_->pollEvents(*this);
-    deliverPosted();
+    // Tasks posted by these tasks wait for the next turn.
+    posted_.deliver();
     soundMixer_->update();
     timers_.fireDue();
     if (now() >= nextFrame_) frame();

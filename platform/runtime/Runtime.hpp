@@ -7,6 +7,7 @@
 #include "runtime/Layer.hpp"
 #include "runtime/NativeApplication.hpp"
 #include "runtime/PointerInput.hpp"
+#include "runtime/PostQueue.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/RuntimeOptions.hpp"
 #include "runtime/Stage.hpp"
@@ -14,8 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ struct SDL_Surface;
 
 namespace rt {
 
+class Scope;
 class SoundMixer;
 
 struct SurfaceDeleter {
@@ -77,6 +79,11 @@ public:
 
     // Runs `task` on the main thread at the next loop turn. Safe from any thread.
     void post(std::function<void()> task);
+    // Main thread only: the task is dropped, never run, if the scope ends first.
+    void post(std::function<void()> task, Scope& scope);
+    // Waits, without moving the clock, until work posted from another thread arrives, and runs
+    // a loop turn to deliver it; false when `timeout` of real time passes first.
+    bool waitForPosted(std::chrono::milliseconds timeout);
 
     // The window's loop, until the application exits.
     void run();
@@ -112,7 +119,7 @@ private:
     void frame();
     void draw();
     void dispatchNativePointer(const PointerInput& input);
-    void deliverPosted();
+    void wakeHost();
     void scheduleNextFrame();
     // The earliest time something is due: a frame, a timer or the end of a sound.
     Micros nextWake() const;
@@ -125,6 +132,7 @@ private:
     std::unique_ptr<Clock> clock_;
     ManualClock* manualClock_ = nullptr;
     TimerService timers_;
+    PostQueue posted_;
     Random random_;
     NativeApplication application_;
     std::unique_ptr<Host> host_;
@@ -138,10 +146,6 @@ private:
         Layer* layer;
     };
     std::vector<PointerOwner> pointerOwners_;
-
-    std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
-    std::vector<std::function<void()>> delivering_;
 
     Micros framePeriod_;
     Micros frameOrigin_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,31 @@ TEST(EventDispatcher, TypedListenerSeesTheConcreteEvent) {
     Scored e(42);
     d.dispatchEvent(e);
     EXPECT_EQ(seen, 42);
+}
+
+// A listener destroys its dispatcher, here inside a nested dispatch: both dispatches stop,
+// and the listeners are released only once the outermost one has returned.
+TEST(EventDispatcher, DestroyedByItsOwnListener) {
+    auto d = std::make_unique<rt::EventDispatcher>();
+    std::vector<std::string> calls;
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> released = token;
+    d->addEventListener(PING, [&, token](rt::Event&) {
+        rt::Event inner(PONG);
+        d->dispatchEvent(inner);
+        calls.push_back(released.expired() ? "ping: released early" : "ping: captures still held");
+    });
+    d->addEventListener(PING, [&](rt::Event&) { calls.push_back("ping after the destruction"); });
+    d->addEventListener(PONG, [&](rt::Event&) {
+        calls.push_back("pong");
+        d.reset();
+    });
+    d->addEventListener(PONG, [&](rt::Event&) { calls.push_back("pong after the destruction"); });
+    token.reset();
+    rt::Event e(PING);
+    d->dispatchEvent(e);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pong", "ping: captures still held"}));
+    EXPECT_TRUE(released.expired());
 }
 
 } // namespace

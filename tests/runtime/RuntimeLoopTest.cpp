@@ -1,10 +1,12 @@
 #include "runtime/Error.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Scope.hpp"
 #include "support/Headless.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -90,6 +92,27 @@ TEST(RuntimeLoop, CompletionsPostedFromWorkerThreadsArriveOnTheMainThread) {
     for (auto& w : workers) w.join();
     app.turn();
     EXPECT_EQ(arrived, 400);
+}
+
+TEST(RuntimeLoop, WaitingForWorkFromAnotherThreadEndsWhenItArrives) {
+    testsupport::Headless app;
+    int arrived = 0;
+    rt::Runtime& runtime = app.runtime();
+    std::thread worker([&] { runtime.post([&] { ++arrived; }); });
+    EXPECT_TRUE(runtime.waitForPosted(std::chrono::seconds(60)));
+    worker.join();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(runtime.now(), 0) << "the clock stays where it was";
+}
+
+TEST(RuntimeLoop, WaitingForWorkEndsAtItsDeadlineWhenNoneComes) {
+    testsupport::Headless app;
+    rt::Scope scope;
+    app.runtime().post([] {}, scope);
+    scope.cancelAll(); // a cancelled task is no work
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(app.runtime().waitForPosted(std::chrono::milliseconds(20)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
 }
 
 TEST(RuntimeLoop, OnlyOneRuntimeAtATime) {
