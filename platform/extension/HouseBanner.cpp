@@ -17,7 +17,7 @@ HouseBanner::HouseBanner(rt::Stage& stage)
     : stage_(stage),
       runtime_(rt::Runtime::current().id()),
       onResize_(stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { place(); })) {
-    picture_->name = "houseBanner";
+    picture_->setName("houseBanner");
 }
 
 HouseBanner::~HouseBanner() {
@@ -86,9 +86,9 @@ void HouseBanner::place() {
     const double fit = std::min(box.width / bitmap->w, box.height / bitmap->h) * scale;
     const double boxLeft = (stage_.stageWidth() - box.width * scale) * at.x;
     const double boxTop = (stage_.stageHeight() - box.height * scale) * at.y;
-    picture_->scaleX = picture_->scaleY = fit;
-    picture_->x = std::round(boxLeft + (box.width * scale - bitmap->w * fit) / 2);
-    picture_->y = std::round(boxTop + (box.height * scale - bitmap->h * fit) / 2);
+    picture_->setScale(fit);
+    picture_->setX(std::round(boxLeft + (box.width * scale - bitmap->w * fit) / 2));
+    picture_->setY(std::round(boxTop + (box.height * scale - bitmap->h * fit) / 2));
 }
 
 } // namespace ext

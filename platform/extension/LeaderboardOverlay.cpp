@@ -39,8 +39,8 @@ std::shared_ptr<rt::TextField> label(const std::string& text, double size, std::
     field->setAlign(rt::TextAlign::CENTER);
     field->setVerticalAlign(rt::VerticalAlign::CENTER);
     field->setText(text);
-    field->x = box.x;
-    field->y = box.y;
+    field->setX(box.x);
+    field->setY(box.y);
     field->setWidth(box.width);
     field->setHeight(box.height);
     return field;
@@ -72,7 +72,7 @@ LeaderboardOverlay::LeaderboardOverlay()
         rt::TextRasterizer::shared().registerFont(FONT, RT_EMBEDDED_ASSET(ext_overlay_font));
     (void)fontRegistered;
 
-    name = "leaderboard";
+    setName("leaderboard");
     addChild(backdrop_);
     panel_->addChild(roundBox(PANEL_WIDTH, PANEL_HEIGHT, INK, 3));
     panel_->addChild(label("LEADERBOARD", 24, BUTTERCUP, {0, 16, PANEL_WIDTH, 36}));
@@ -80,8 +80,8 @@ LeaderboardOverlay::LeaderboardOverlay()
     panel_->addChild(score_);
     closeControl_->addChild(roundBox(BUTTON_WIDTH, BUTTON_HEIGHT, GRASS, 2));
     closeControl_->addChild(label("CLOSE", 16, INK, {0, 0, BUTTON_WIDTH, BUTTON_HEIGHT}));
-    closeControl_->x = (PANEL_WIDTH - BUTTON_WIDTH) / 2;
-    closeControl_->y = PANEL_HEIGHT - BUTTON_HEIGHT - 20;
+    closeControl_->setX((PANEL_WIDTH - BUTTON_WIDTH) / 2);
+    closeControl_->setY(PANEL_HEIGHT - BUTTON_HEIGHT - 20);
     panel_->addChild(closeControl_);
     addChild(panel_);
 
@@ -114,14 +114,14 @@ void LeaderboardOverlay::close() {
 
 void LeaderboardOverlay::layout() {
     const double scale = windowScale(*stage_);
-    scaleX = scaleY = scale;
+    setScale(scale);
     const double width = stage_->stageWidth() / scale;
     const double height = stage_->stageHeight() / scale;
     backdrop_->graphics().clear();
     backdrop_->graphics().beginFill(0x000000, BACKDROP_OPACITY);
     backdrop_->graphics().drawRect(0, 0, width, height);
-    panel_->x = std::round((width - PANEL_WIDTH) / 2);
-    panel_->y = std::round((height - PANEL_HEIGHT) / 2);
+    panel_->setX(std::round((width - PANEL_WIDTH) / 2));
+    panel_->setY(std::round((height - PANEL_HEIGHT) / 2));
 }
 
 } // namespace ext

@@ -8,56 +8,17 @@
 
 namespace gpu {
 
-namespace {
-std::uint64_t nextStamp() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
-} // namespace
-
 DisplayObject::~DisplayObject() {
     if (filter_) filter_->release(*this);
 }
 
-void DisplayObject::markChanged() {
-    const std::uint64_t stamp = nextStamp();
-    for (DisplayObject* o = this; o; o = o->parent_) o->changeStamp_ = stamp;
-}
+rt::Displayable* DisplayObject::displayParent() const { return parent_; }
 
-void DisplayObject::markPlacementChanged() {
-    if (parent_) parent_->markChanged();
-}
-
-void DisplayObject::setX(double v) {
-    if (v != x_) x_ = v, markPlacementChanged();
-}
-void DisplayObject::setY(double v) {
-    if (v != y_) y_ = v, markPlacementChanged();
-}
 void DisplayObject::setPivotX(double v) {
     if (v != pivotX_) pivotX_ = v, markPlacementChanged();
 }
 void DisplayObject::setPivotY(double v) {
     if (v != pivotY_) pivotY_ = v, markPlacementChanged();
-}
-void DisplayObject::setScaleX(double v) {
-    if (v != scaleX_) scaleX_ = v, markPlacementChanged();
-}
-void DisplayObject::setScaleY(double v) {
-    if (v != scaleY_) scaleY_ = v, markPlacementChanged();
-}
-void DisplayObject::setScale(double v) {
-    setScaleX(v);
-    setScaleY(v);
-}
-void DisplayObject::setRotation(double v) {
-    if (v != rotation_) rotation_ = v, markPlacementChanged();
-}
-void DisplayObject::setAlpha(double v) {
-    if (v != alpha_) alpha_ = v, markPlacementChanged();
-}
-void DisplayObject::setVisible(bool v) {
-    if (v != visible_) visible_ = v, markPlacementChanged();
 }
 
 void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
@@ -79,19 +40,6 @@ void DisplayObject::dispatchAlong(rt::Event& event, std::span<const std::shared_
 double DisplayObject::width() const { return getBounds(parent_).width; }
 double DisplayObject::height() const { return getBounds(parent_).height; }
 
-void DisplayObject::setWidth(double v) {
-    // Measure the unscaled width along this object's own x axis, then scale to reach v.
-    if (scaleX_ == 0 || std::isnan(scaleX_)) setScaleX(1);
-    const double unscaled = std::abs(width() / scaleX_);
-    if (unscaled != 0) setScaleX(v / unscaled);
-}
-
-void DisplayObject::setHeight(double v) {
-    if (scaleY_ == 0 || std::isnan(scaleY_)) setScaleY(1);
-    const double unscaled = std::abs(height() / scaleY_);
-    if (unscaled != 0) setScaleY(v / unscaled);
-}
-
 DisplayObject* DisplayObject::root() const {
     const DisplayObject* o = this;
     while (o->parent_ && !dynamic_cast<const Stage*>(o->parent_)) o = o->parent_;
@@ -109,8 +57,8 @@ void DisplayObject::removeFromParent() {
 }
 
 rt::Matrix DisplayObject::turnedScaling() const {
-    const double cs = std::cos(rotation_), sn = std::sin(rotation_);
-    return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+    const double cs = std::cos(rotation()), sn = std::sin(rotation());
+    return {cs * scaleX(), sn * scaleX(), -sn * scaleY(), cs * scaleY(), x(), y()};
 }
 
 rt::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
@@ -141,7 +89,7 @@ rt::Point DisplayObject::globalToLocal(rt::Point global) const {
 }
 
 DisplayObject* DisplayObject::hitTest(rt::Point local) {
-    if (!visible_ || !touchable_) return nullptr;
+    if (!visible() || !touchable_) return nullptr;
     const rt::Rectangle own = boundsIn({});
     return own.contains(local.x, local.y) ? this : nullptr;
 }

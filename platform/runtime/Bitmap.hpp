@@ -13,7 +13,10 @@ public:
     explicit Bitmap(SurfacePtr bitmapData) { setBitmapData(std::move(bitmapData)); }
 
     // Takes the picture; null shows nothing.
-    void setBitmapData(SurfacePtr bitmapData) { picture_.reset(std::move(bitmapData)); }
+    void setBitmapData(SurfacePtr bitmapData) {
+        picture_.reset(std::move(bitmapData));
+        markChanged();
+    }
     SDL_Surface* bitmapData() const { return picture_.surface(); }
 
     void render(const RenderContext& context) override { picture_.draw(context, ownBounds()); }

@@ -14,9 +14,14 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
 }
 
+Displayable* DisplayObject::displayParent() const { return parent_; }
+
+double DisplayObject::width() const { return getBounds(parent_).width; }
+double DisplayObject::height() const { return getBounds(parent_).height; }
+
 Matrix DisplayObject::transformationMatrix() const {
-    return Matrix::translation(x, y) * Matrix::rotation(rotation * std::numbers::pi / 180.0) *
-           Matrix::scaling(scaleX, scaleY);
+    return Matrix::translation(x(), y()) * Matrix::rotation(rotation() * std::numbers::pi / 180.0) *
+           Matrix::scaling(scaleX(), scaleY());
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
@@ -37,7 +42,7 @@ Rectangle DisplayObject::boundsIn(const Matrix& toTarget) const {
 }
 
 DisplayObject* DisplayObject::hitObject(Point global) {
-    if (!visible) return nullptr;
+    if (!visible()) return nullptr;
     const Rectangle own = ownBounds();
     if (own.isEmpty()) return nullptr;
     const Point local = globalToLocal(global);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Displayable.hpp"
 #include "runtime/Matrix.hpp"
 #include "runtime/Point.hpp"
 #include "runtime/Rectangle.hpp"
@@ -25,21 +25,16 @@ struct RenderContext {
 
 // A node of the runtime's native display list, drawn above the GPU framework's picture.
 // Rotation is in degrees. Children are held by their container; the parent is a plain pointer.
-class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public Displayable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;
     ~DisplayObject() override = default;
 
-    double x = 0;
-    double y = 0;
-    double scaleX = 1;
-    double scaleY = 1;
-    double rotation = 0;
-    double alpha = 1;
-    bool visible = true;
-    std::string name;
+    double width() const override;
+    double height() const override;
 
     DisplayObjectContainer* parent() const { return parent_; }
+    Displayable* displayParent() const override;
     // The stage this object is on, or null while it is not on one.
     Stage* stage() const;
 

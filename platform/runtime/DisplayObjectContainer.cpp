@@ -38,6 +38,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::addChildAt(Child child, in
     const Child added = child;
     children_.insert(index, std::move(child));
     added->parent_ = this;
+    markChanged();
     Event event(Event::ADDED);
     added->dispatchEvent(event);
     if (stage()) broadcast(*added, Event::ADDED_TO_STAGE);
@@ -59,10 +60,13 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
     if (now < 0) return nullptr;
     Child removed = children_.removeAt(now);
     removed->parent_ = nullptr;
+    markChanged();
     return removed;
 }
 
-void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) { children_.move(child, index); }
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+    if (children_.move(child, index)) markChanged();
+}
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parent()) {
@@ -72,7 +76,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 }
 
 DisplayObject* DisplayObjectContainer::hitObject(Point global) {
-    if (!visible) return nullptr;
+    if (!visible()) return nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         if (DisplayObject* hit = (*it)->hitObject(global)) return hit;
     }
@@ -82,9 +86,9 @@ DisplayObject* DisplayObjectContainer::hitObject(Point global) {
 void DisplayObjectContainer::render(const RenderContext& context) {
     DisplayObject::render(context);
     for (const Child& child : children_) {
-        if (!child->visible || child->alpha <= 0) continue;
+        if (!child->visible() || child->alpha() <= 0) continue;
         child->render(RenderContext{context.renderer, context.matrix * child->transformationMatrix(),
-                                    context.alpha * child->alpha});
+                                    context.alpha * child->alpha()});
     }
 }
 

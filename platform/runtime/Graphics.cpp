@@ -109,7 +109,12 @@ void Graphics::lineStyle(double thickness, std::uint32_t colour, double alpha) {
 void Graphics::add(Rectangle box, double radiusX, double radiusY) {
     if (!fill_ && !line_) return;
     figures_.push_back(Figure{box, radiusX, radiusY, fill_, line_, thickness_});
+    bump();
+}
+
+void Graphics::bump() {
     ++revision_;
+    if (changed_) changed_();
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) { add(normalised(x, y, width, height), 0, 0); }
@@ -126,11 +131,12 @@ void Graphics::drawCircle(double x, double y, double radius) {
 }
 
 void Graphics::clear() {
-    if (!figures_.empty()) ++revision_;
+    const bool hadFigures = !figures_.empty();
     figures_.clear();
     fill_.reset();
     line_.reset();
     thickness_ = 0;
+    if (hadFigures) bump();
 }
 
 Rectangle Graphics::bounds() const {

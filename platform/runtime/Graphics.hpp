@@ -5,6 +5,7 @@
 #include "runtime/Runtime.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace rt {
 // is centred on the figure's edge). Colours are 0xRRGGBB, opacities 0 to 1.
 class Graphics {
 public:
+    // `changed` runs after every change of the drawing (its owner's change mark).
+    explicit Graphics(std::function<void()> changed = {}) : changed_(std::move(changed)) {}
+
     void beginFill(std::uint32_t colour, double alpha = 1);
     void endFill();
     // A thickness that is not above 0 (the default) draws no outlines.
@@ -58,12 +62,14 @@ private:
         double thickness;
     };
     void add(Rectangle box, double radiusX, double radiusY);
+    void bump();
 
     std::vector<Figure> figures_;
     std::optional<Paint> fill_;
     std::optional<Paint> line_;
     double thickness_ = 0;
     std::uint64_t revision_ = 0;
+    std::function<void()> changed_;
 };
 
 } // namespace rt

@@ -5,7 +5,7 @@
 namespace rt {
 
 DisplayObject* Shape::hitObject(Point global) {
-    if (!visible) return nullptr;
+    if (!visible()) return nullptr;
     return graphics_.hits(globalToLocal(global)) ? this : nullptr;
 }
 

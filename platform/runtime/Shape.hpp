@@ -26,7 +26,7 @@ protected:
     Rectangle ownBounds() const override { return graphics_.bounds(); }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{[this] { markChanged(); }};
     SurfaceTexture picture_;
     Rectangle area_;
     std::uint64_t rasterizedRevision_ = std::numeric_limits<std::uint64_t>::max();

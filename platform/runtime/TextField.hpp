@@ -26,10 +26,10 @@ public:
     void setVerticalAlign(VerticalAlign align) { change(format_.verticalAlign, align); }
     void setWordWrap(bool wordWrap) { change(format_.wordWrap, wordWrap); }
 
-    double width() const { return width_; }
-    double height() const { return height_; }
-    void setWidth(double width) { change(width_, width); }
-    void setHeight(double height) { change(height_, height); }
+    double width() const override { return width_; }
+    double height() const override { return height_; }
+    void setWidth(double width) override { change(width_, width); }
+    void setHeight(double height) override { change(height_, height); }
 
     // How many times the text has been set into its picture.
     int renderings() const { return renderings_; }
@@ -45,6 +45,7 @@ private:
         if (field == value) return;
         field = std::forward<V>(value);
         stale_ = true;
+        markChanged();
     }
 
     std::string text_;

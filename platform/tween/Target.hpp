@@ -4,13 +4,9 @@
 
 #include <memory>
 #include <span>
-#include <variant>
 
-namespace gpu {
-class DisplayObject;
-}
 namespace rt {
-class DisplayObject;
+class Displayable;
 }
 
 namespace tween {
@@ -19,11 +15,10 @@ namespace tween {
 // never keeps alive an object its owner has released; the tween ends once it is gone.
 class Target {
 public:
-    explicit Target(const std::shared_ptr<gpu::DisplayObject>& object);
-    explicit Target(const std::shared_ptr<rt::DisplayObject>& object);
+    explicit Target(const std::shared_ptr<rt::Displayable>& object) : object_(object), identity_(object.get()) {}
 
-    bool is(const void* object) const { return object == identity_; }
-    bool expired() const;
+    bool is(const rt::Displayable* object) const { return object == identity_; }
+    bool expired() const { return object_.expired(); }
 
     // Reads each track's start value; false when the object is gone.
     bool capture(std::span<Track> tracks) const;
@@ -31,9 +26,9 @@ public:
     bool apply(std::span<const Track> tracks, double eased) const;
 
 private:
-    std::variant<std::weak_ptr<gpu::DisplayObject>, std::weak_ptr<rt::DisplayObject>> object_;
-    // The address the object was given by, to find its tweens without locking it.
-    const void* identity_;
+    std::weak_ptr<rt::Displayable> object_;
+    // The object's address, to find its tweens without locking it.
+    const rt::Displayable* identity_;
 };
 
 } // namespace tween

@@ -35,34 +35,19 @@ std::shared_ptr<TweenList> listOfRunningRuntime() {
     return list;
 }
 
-template <class Object>
-TweenHandle start(const std::shared_ptr<Object>& target, double seconds, std::initializer_list<Property> properties,
-                  Options options) {
-    return listOfRunningRuntime()->add(Target(target), rt::Runtime::current().now(), seconds, properties,
-                                       std::move(options));
-}
-
 } // namespace
 
-TweenHandle Tween::to(const std::shared_ptr<gpu::DisplayObject>& target, double seconds,
+TweenHandle Tween::to(const std::shared_ptr<rt::Displayable>& target, double seconds,
                       std::initializer_list<Property> properties, Options options) {
-    return start(target, seconds, properties, std::move(options));
-}
-
-TweenHandle Tween::to(const std::shared_ptr<rt::DisplayObject>& target, double seconds,
-                      std::initializer_list<Property> properties, Options options) {
-    return start(target, seconds, properties, std::move(options));
+    return listOfRunningRuntime()->add(Target(target), rt::Runtime::current().now(), seconds, properties,
+                                       std::move(options));
 }
 
 void Tween::kill(TweenHandle handle) {
     if (auto list = existingList()) list->kill(handle);
 }
 
-void Tween::killTweensOf(const gpu::DisplayObject* target) {
-    if (auto list = existingList()) list->killTweensOf(target);
-}
-
-void Tween::killTweensOf(const rt::DisplayObject* target) {
+void Tween::killTweensOf(const rt::Displayable* target) {
     if (auto list = existingList()) list->killTweensOf(target);
 }
 

@@ -7,11 +7,8 @@
 #include <initializer_list>
 #include <memory>
 
-namespace gpu {
-class DisplayObject;
-}
 namespace rt {
-class DisplayObject;
+class Displayable;
 }
 
 namespace tween {
@@ -29,15 +26,12 @@ public:
     Tween() = delete;
 
     // Throws rt::Error when no runtime is running.
-    static TweenHandle to(const std::shared_ptr<gpu::DisplayObject>& target, double seconds,
-                          std::initializer_list<Property> properties, Options options = {});
-    static TweenHandle to(const std::shared_ptr<rt::DisplayObject>& target, double seconds,
+    static TweenHandle to(const std::shared_ptr<rt::Displayable>& target, double seconds,
                           std::initializer_list<Property> properties, Options options = {});
 
     // Stops tweens where they are, without their callbacks. Unknown or ended ones are ignored.
     static void kill(TweenHandle handle);
-    static void killTweensOf(const gpu::DisplayObject* target);
-    static void killTweensOf(const rt::DisplayObject* target);
+    static void killTweensOf(const rt::Displayable* target);
 
     // From to() until the tween completes, is killed or its object is released.
     static bool isRunning(TweenHandle handle);

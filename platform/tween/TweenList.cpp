@@ -40,7 +40,7 @@ void TweenList::kill(TweenHandle handle) {
     const auto released = found->end();
 }
 
-void TweenList::killTweensOf(const void* object) {
+void TweenList::killTweensOf(const rt::Displayable* object) {
     const std::size_t count = animations_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (animations_[i].over() || !animations_[i].target().is(object)) continue;

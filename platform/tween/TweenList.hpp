@@ -17,8 +17,7 @@ public:
     TweenHandle add(Target target, rt::Micros now, double seconds, std::initializer_list<Property> properties,
                     Options options);
     void kill(TweenHandle handle);
-    // `object` is the address the tweens were started with.
-    void killTweensOf(const void* object);
+    void killTweensOf(const rt::Displayable* object);
     bool isRunning(TweenHandle handle) const;
 
     // Tweens started during the step wait for the next one.

@@ -247,8 +247,8 @@ TEST_F(TextFieldTest, ANativeTextFieldInTheSameFontShowsTheSamePixels) {
     gputest::EngineScene scene;
     addField(scene, "Score: 7")->setFontName("SharedFont"); // at (50, 100)
     auto native = std::make_shared<rt::TextField>();
-    native->x = 50;
-    native->y = 200;
+    native->setX(50);
+    native->setY(200);
     native->setWidth(200);
     native->setHeight(60);
     native->setFont("SharedFont");

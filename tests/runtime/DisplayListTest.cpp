@@ -1,10 +1,14 @@
 #include "runtime/Error.hpp"
 #include "runtime/MouseEvent.hpp"
+#include "runtime/Shape.hpp"
 #include "runtime/Sprite.hpp"
+#include "runtime/TextField.hpp"
 #include "support/Headless.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +29,13 @@ private:
 
 std::vector<std::string> names(const rt::DisplayObjectContainer& c) {
     std::vector<std::string> out;
-    for (int i = 0; i < c.numChildren(); ++i) out.push_back(c.getChildAt(i)->name);
+    for (int i = 0; i < c.numChildren(); ++i) out.push_back(c.getChildAt(i)->name());
     return out;
 }
 
 std::shared_ptr<rt::Sprite> named(const std::string& name) {
     auto s = std::make_shared<rt::Sprite>();
-    s->name = name;
+    s->setName(name);
     return s;
 }
 
@@ -66,8 +70,8 @@ TEST(DisplayList, StageEventsReachTheWholeSubtree) {
     outer->addChild(inner);
     std::vector<std::string> events;
     for (auto* o : {outer.get(), inner.get()}) {
-        o->addEventListener(rt::Event::ADDED_TO_STAGE, [&events, o](rt::Event&) { events.push_back(o->name + " on"); });
-        o->addEventListener(rt::Event::REMOVED_FROM_STAGE, [&events, o](rt::Event&) { events.push_back(o->name + " off"); });
+        o->addEventListener(rt::Event::ADDED_TO_STAGE, [&events, o](rt::Event&) { events.push_back(o->name() + " on"); });
+        o->addEventListener(rt::Event::REMOVED_FROM_STAGE, [&events, o](rt::Event&) { events.push_back(o->name() + " off"); });
     }
     EXPECT_EQ(inner->stage(), nullptr);
     app.stage().addChild(outer);
@@ -82,9 +86,9 @@ TEST(DisplayList, TransformsUseDegreesAndBoundsIncludeChildren) {
     auto box = std::make_shared<Box>(100, 40);
     holder->addChild(box);
     root->addChild(holder);
-    holder->x = 10;
-    holder->y = 20;
-    holder->rotation = 90;
+    holder->setX(10);
+    holder->setY(20);
+    holder->setRotation(90);
     const rt::Point p = box->localToGlobal({100, 0});
     EXPECT_NEAR(p.x, 10, 1e-9);
     EXPECT_NEAR(p.y, 120, 1e-9);
@@ -104,25 +108,110 @@ TEST(DisplayList, PointerEventsGoToTheTopmostObjectAndBubble) {
     auto panel = named("panel");
     auto low = std::make_shared<Box>(100, 100);
     auto high = std::make_shared<Box>(50, 50);
-    low->name = "low";
-    high->name = "high";
+    low->setName("low");
+    high->setName("high");
     panel->addChild(low);
     panel->addChild(high);
     app.stage().addChild(panel);
     std::vector<std::string> seen;
     for (auto* o : std::vector<rt::DisplayObject*>{panel.get(), low.get(), high.get()}) {
         o->on<rt::MouseEvent>(rt::MouseEvent::MOUSE_DOWN, [&seen, o](rt::MouseEvent& e) {
-            seen.push_back(o->name + "<" + static_cast<rt::DisplayObject*>(e.target())->name);
+            seen.push_back(o->name() + "<" + static_cast<rt::DisplayObject*>(e.target())->name());
         });
     }
     app.press(20, 20);
     app.release(20, 20);
     app.press(80, 80);
     app.release(80, 80);
-    high->visible = false;
+    high->setVisible(false);
     app.press(20, 20);
     EXPECT_EQ(seen, (std::vector<std::string>{"high<high", "panel<high", "low<low", "panel<low", "low<low",
                                               "panel<low"}));
+}
+
+// A leaf's own placement marks only its containers; what it draws marks it and every container
+// above it, so a cached picture of a subtree is redrawn exactly when it must be.
+TEST(DisplayList, ChangeMarksRiseWhereThePictureChanges) {
+    struct Case {
+        const char* change;
+        std::function<void(rt::Sprite& holder, rt::Shape& leaf)> apply;
+        bool leaf, holder, root;
+    };
+    const Case cases[] = {
+        {"the leaf moves", [](rt::Sprite&, rt::Shape& l) { l.setX(5); }, false, true, true},
+        {"the leaf turns", [](rt::Sprite&, rt::Shape& l) { l.setRotation(90); }, false, true, true},
+        {"the leaf fades", [](rt::Sprite&, rt::Shape& l) { l.setAlpha(0.5); }, false, true, true},
+        {"the leaf hides", [](rt::Sprite&, rt::Shape& l) { l.setVisible(false); }, false, true, true},
+        {"the leaf is resized", [](rt::Sprite&, rt::Shape& l) { l.setWidth(8); }, false, true, true},
+        {"the leaf draws more", [](rt::Sprite&, rt::Shape& l) { l.graphics().drawCircle(2, 2, 2); }, true, true, true},
+        {"the leaf's drawing is cleared", [](rt::Sprite&, rt::Shape& l) { l.graphics().clear(); }, true, true, true},
+        {"the holder zooms", [](rt::Sprite& h, rt::Shape&) { h.setScale(2); }, false, false, true},
+        {"the holder gains a child", [](rt::Sprite& h, rt::Shape&) { h.addChild(std::make_shared<rt::Shape>()); }, false,
+         true, true},
+        {"the holder loses the leaf", [](rt::Sprite& h, rt::Shape& l) { h.removeChild(&l); }, false, true, true},
+        {"the holder reorders", [](rt::Sprite& h, rt::Shape& l) {
+             h.addChild(std::make_shared<rt::Shape>());
+             const auto stamp = h.changeStamp();
+             h.setChildIndex(&l, 1);
+             EXPECT_NE(h.changeStamp(), stamp);
+         },
+         false, true, true},
+        {"a name is no picture", [](rt::Sprite&, rt::Shape& l) { l.setName("leaf"); }, false, false, false},
+        {"the same value again", [](rt::Sprite&, rt::Shape& l) { l.setX(0), l.setAlpha(1); }, false, false, false},
+        {"an empty drawing cleared", [](rt::Sprite&, rt::Shape& l) { l.graphics().lineStyle(); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto root = std::make_shared<rt::Sprite>();
+        auto holder = std::make_shared<rt::Sprite>();
+        auto leaf = std::make_shared<rt::Shape>();
+        leaf->graphics().beginFill(0xFF0000);
+        leaf->graphics().drawRect(0, 0, 4, 4);
+        holder->addChild(leaf);
+        root->addChild(holder);
+        const auto before = std::array{leaf->changeStamp(), holder->changeStamp(), root->changeStamp()};
+        c.apply(*holder, *leaf);
+        EXPECT_EQ(leaf->changeStamp() != before[0], c.leaf) << c.change;
+        EXPECT_EQ(holder->changeStamp() != before[1], c.holder) << c.change;
+        EXPECT_EQ(root->changeStamp() != before[2], c.root) << c.change;
+    }
+}
+
+TEST(DisplayList, ATextFieldMarksItselfWhenItsTextOrBoxChanges) {
+    rt::Sprite holder;
+    auto field = std::make_shared<rt::TextField>();
+    holder.addChild(field);
+    auto stamp = holder.changeStamp();
+    field->setText("Hello");
+    EXPECT_NE(holder.changeStamp(), stamp);
+    stamp = field->changeStamp();
+    field->setWidth(40);
+    EXPECT_NE(field->changeStamp(), stamp);
+    stamp = field->changeStamp();
+    field->setText("Hello");
+    EXPECT_EQ(field->changeStamp(), stamp);
+}
+
+// Rescaling is the shared rule of both trees: the size in the parent's space, reached along the
+// object's own axis, rotation included.
+TEST(DisplayList, WidthAndHeightRescaleInTheParentsSpace) {
+    rt::Sprite holder;
+    auto box = std::make_shared<Box>(10, 20);
+    holder.addChild(box);
+    box->setWidth(30);
+    box->setHeight(10);
+    EXPECT_DOUBLE_EQ(box->scaleX(), 3);
+    EXPECT_DOUBLE_EQ(box->scaleY(), 0.5);
+    EXPECT_DOUBLE_EQ(box->width(), 30);
+    EXPECT_DOUBLE_EQ(box->height(), 10);
+    box->setRotation(90);
+    EXPECT_NEAR(box->width(), 10, 1e-9); // the rotated height, seen from the parent
+    box->setRotation(0);
+    box->setScaleX(0);
+    box->setWidth(20); // from a flattened object: measured at scale 1 first
+    EXPECT_DOUBLE_EQ(box->scaleX(), 2);
+    auto empty = std::make_shared<rt::Sprite>();
+    empty->setWidth(50); // nothing to rescale
+    EXPECT_EQ(empty->scaleX(), 1);
 }
 
 } // namespace

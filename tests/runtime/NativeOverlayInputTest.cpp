@@ -68,7 +68,7 @@ TEST(NativeOverlayInput, ATouchOnAnOverlayDoesNotReachTheLayerBelow) {
         ASSERT_EQ(game.received().size(), 2u);
         EXPECT_EQ(game.received()[0].phase, rt::PointerPhase::DOWN);
 
-        overlay->visible = false;
+        overlay->setVisible(false);
         app.tap(40, 40);
         EXPECT_EQ(game.received().size(), 4u);
         EXPECT_EQ(overlayPresses, 1);
@@ -95,9 +95,9 @@ TEST(NativeBitmap, ShowsItsPictureWhereItIsPlaced) {
     SDL_Rect half{10, 0, 10, 10};
     SDL_FillRect(picture.get(), &half, 0x00000000); // transparent on the right
     auto bitmap = std::make_shared<rt::Bitmap>(std::move(picture));
-    bitmap->x = 30;
-    bitmap->y = 40;
-    bitmap->scaleX = bitmap->scaleY = 2;
+    bitmap->setX(30);
+    bitmap->setY(40);
+    bitmap->setScale(2);
     app.stage().addChild(bitmap);
     EXPECT_EQ(bitmap->getBounds(nullptr), (rt::Rectangle{30, 40, 40, 20}));
     const rt::SurfacePtr frame = app.capture();

@@ -78,15 +78,15 @@ TEST_F(NativeShape, OutlinesAreCentredOnTheEdgeAndFillsKeepTheirOwnColour) {
 
 TEST_F(NativeShape, OpacityComposesDownTheTreeAndTransformsPlaceThePicture) {
     auto holder = std::make_shared<rt::Sprite>();
-    holder->x = 50;
-    holder->y = 40;
-    holder->scaleX = 2;
-    holder->scaleY = 3;
-    holder->alpha = 0.5;
+    holder->setX(50);
+    holder->setY(40);
+    holder->setScaleX(2);
+    holder->setScaleY(3);
+    holder->setAlpha(0.5);
     auto shape = std::make_shared<rt::Shape>();
     shape->graphics().beginFill(0xFFFFFF);
     shape->graphics().drawRect(0, 0, 10, 10);
-    shape->alpha = 0.5;
+    shape->setAlpha(0.5);
     holder->addChild(shape);
     app.stage().addChild(holder);
     // A quarter of white over the background.
@@ -107,15 +107,15 @@ TEST_F(NativeShape, RasterisesOnlyWhenTheDrawingOrItsScaleChanges) {
     holder->addChild(shape);
     app.runFrames(3);
     EXPECT_EQ(shape->rasterizations(), 1);
-    shape->x = 30;
-    shape->alpha = 0.5;
+    shape->setX(30);
+    shape->setAlpha(0.5);
     shape->graphics().beginFill(0x00FF00); // a new fill alone changes no figure
     app.runFrames(2);
     EXPECT_EQ(shape->rasterizations(), 1);
     shape->graphics().drawCircle(50, 50, 5);
     app.runFrames(2);
     EXPECT_EQ(shape->rasterizations(), 2);
-    holder->scaleX = 2;
+    holder->setScaleX(2);
     app.runFrames(2);
     EXPECT_EQ(shape->rasterizations(), 3);
     shape->graphics().clear();
@@ -130,7 +130,7 @@ TEST_F(NativeShape, APictureSurvivesTheRendererBeingReplaced) {
     app.runtime().resizeStage(200, 200);
     EXPECT_TRUE(testsupport::sameColour(pixel(10, 10), 0xFF0000));
     app.runtime().resizeStage(220, 220);
-    shape->x = 30;
+    shape->setX(30);
     EXPECT_TRUE(testsupport::sameColour(pixel(40, 10), 0xFF0000));
     EXPECT_TRUE(testsupport::sameColour(pixel(10, 10), BACKGROUND));
     EXPECT_EQ(shape->rasterizations(), 1); // only uploaded again
@@ -206,14 +206,14 @@ TEST(NativeShapeGeometry, HitsAreTestedInTheShapesOwnSpace) {
     shape->graphics().beginFill(0);
     shape->graphics().drawRect(0, 0, 10, 10);
     holder->addChild(shape);
-    holder->x = 100;
-    holder->scaleX = 3;
-    holder->rotation = 90;
+    holder->setX(100);
+    holder->setScaleX(3);
+    holder->setRotation(90);
     // (0..10, 0..10) stretched three times in x, then turned a quarter: x from 90 to 100, y from 0 to 30.
     EXPECT_EQ(holder->hitObject({95, 25}), shape.get());
     EXPECT_EQ(holder->hitObject({85, 15}), nullptr);
     EXPECT_EQ(holder->hitObject({95, 35}), nullptr);
-    shape->visible = false;
+    shape->setVisible(false);
     EXPECT_EQ(holder->hitObject({95, 25}), nullptr);
 }
 

@@ -46,8 +46,8 @@ protected:
 
     std::shared_ptr<rt::TextField> addField(const std::string& text, rt::Rectangle box) {
         auto field = std::make_shared<rt::TextField>();
-        field->x = box.x;
-        field->y = box.y;
+        field->setX(box.x);
+        field->setY(box.y);
         field->setWidth(box.width);
         field->setHeight(box.height);
         field->setFont(FONT);
@@ -124,8 +124,8 @@ TEST_F(NativeText, TheTextIsSetAgainOnlyWhenSomethingChanges) {
     EXPECT_EQ(field->renderings(), 1);
     field->setText("SCORE");
     field->setSize(16);
-    field->x = 40;
-    field->alpha = 0.5;
+    field->setX(40);
+    field->setAlpha(0.5);
     app.runFrames(2);
     EXPECT_EQ(field->renderings(), 1);
     field->setText("SCORE 7");
@@ -135,7 +135,7 @@ TEST_F(NativeText, TheTextIsSetAgainOnlyWhenSomethingChanges) {
     field->setWidth(120);
     app.runFrames(1);
     EXPECT_EQ(field->renderings(), 3);
-    holder->scaleX = holder->scaleY = 2;
+    holder->setScale(2);
     app.runFrames(1);
     EXPECT_EQ(field->renderings(), 4);
 }
@@ -180,7 +180,7 @@ TEST(NativeTextBox, TheBoxIsTheFieldsBoundsAndHitArea) {
     auto holder = std::make_shared<rt::Sprite>();
     auto field = std::make_shared<rt::TextField>();
     holder->addChild(field);
-    field->x = 10;
+    field->setX(10);
     field->setWidth(50);
     field->setHeight(20);
     EXPECT_EQ(field->getBounds(holder.get()), (rt::Rectangle{10, 0, 50, 20}));

@@ -59,20 +59,20 @@ struct NativeTree {
     static std::shared_ptr<Object> box() { return std::make_shared<Box>(); }
     static double read(const Object& o, tween::PropertyName name) {
         switch (name) {
-        case tween::X: return o.x;
-        case tween::Y: return o.y;
-        case tween::ROTATION: return o.rotation;
+        case tween::X: return o.x();
+        case tween::Y: return o.y();
+        case tween::ROTATION: return o.rotation();
         case tween::WIDTH: return o.getBounds(o.parent()).width;
         case tween::HEIGHT: return o.getBounds(o.parent()).height;
-        case tween::ALPHA: return o.alpha;
-        case tween::SCALE_X: return o.scaleX;
-        case tween::SCALE_Y: return o.scaleY;
+        case tween::ALPHA: return o.alpha();
+        case tween::SCALE_X: return o.scaleX();
+        case tween::SCALE_Y: return o.scaleY();
         case tween::SCALE: break;
         }
         ADD_FAILURE() << "no single value to read";
         return 0;
     }
-    static void setX(Object& o, double v) { o.x = v; }
+    static void setX(Object& o, double v) { o.setX(v); }
 };
 
 template <class Tree>
@@ -270,7 +270,7 @@ TEST_F(TweenTest, FramesWithTweensRunningDoNotAllocate) {
     }
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(sprite->x(), 0);
-    EXPECT_GT(native->y, 0);
+    EXPECT_GT(native->y(), 0);
 }
 
 TEST(TweenRuntimes, TweensEndWithTheirRuntime) {
