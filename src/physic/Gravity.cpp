@@ -12,9 +12,6 @@ namespace physic {
 
 namespace {
 
-// The sprite's bounds in its parent, read now.
-rt::Rectangle boundsOf(const Body& body) { return body.body().getBounds(body.body().parent()); }
-
 // Overlap needs an intersection of positive width and height: touching edges do not
 // overlap, and an empty rectangle overlaps nothing.
 bool overlap(const rt::Rectangle& a, const rt::Rectangle& b) { return !a.isEmpty() && !b.isEmpty() && a.intersects(b); }
@@ -76,7 +73,7 @@ void Gravity::render() {
 
 void Gravity::step(Body& rigid) {
     // The start-of-step bounds serve the strike test and the overlap report of this step.
-    const rt::Rectangle startBounds = boundsOf(rigid);
+    const rt::Rectangle startBounds = rigid.bounds();
     rigid.setGForce(rigid.isDown() ? rigid.gForce() + gravityForce_ : 0);
     if (rigid.isDown()) {
         PivotRegister& pivot = rigid.body().pivot();
@@ -84,7 +81,7 @@ void Gravity::step(Body& rigid) {
     }
     for (std::size_t i = 0; i < staticBodyList_.size(); ++i) {
         Body& staticBody = *staticBodyList_[i];
-        const rt::Rectangle staticBounds = boundsOf(staticBody);
+        const rt::Rectangle staticBounds = staticBody.bounds();
         if (rigid.isDown()) {
             strike(rigid, startBounds, staticBounds);
         } else {
@@ -120,10 +117,10 @@ void Gravity::strike(Body& rigid, const rt::Rectangle& rigidBounds, const rt::Re
 void Gravity::keepOnSupport(Body& rigid, Body& staticBody, const rt::Rectangle& staticBounds) {
     // Bounds read earlier in the step still hold until a body stop is raised: only its
     // listeners can move or reshape anything meanwhile.
-    rt::Rectangle rigidBounds = boundsOf(rigid);
+    rt::Rectangle rigidBounds = rigid.bounds();
     bool stopRaised = false;
     auto supportBounds = [&](const Body& support) {
-        return !stopRaised && &support == &staticBody ? staticBounds : boundsOf(support);
+        return !stopRaised && &support == &staticBody ? staticBounds : support.bounds();
     };
     if (overlap(staticBounds, rigidBounds)) {
         if (!rigid.objectToCollision()) {
@@ -138,7 +135,7 @@ void Gravity::keepOnSupport(Body& rigid, Body& staticBody, const rt::Rectangle& 
             stopRaised = true;
         }
     }
-    if (stopRaised) rigidBounds = boundsOf(rigid);
+    if (stopRaised) rigidBounds = rigid.bounds();
     if (rigid.objectToCollision() && !overlap(supportBounds(*rigid.objectToCollision()), rigidBounds)) {
         rigid.setObjectToCollision(nullptr);
         rigid.setIsDown(true);

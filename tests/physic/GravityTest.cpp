@@ -271,6 +271,29 @@ TEST(Gravity, ARestingRunnerStopsTwicePerOverlappingBodyAndOncePerOther) {
     EXPECT_NE(scene.runner.objectToCollision(), &near);
 }
 
+// Listeners run in the middle of a step and may move anything: what the step reads after
+// them is where things are now, not where they were when the step began.
+TEST(Gravity, ABodyStopListenerThatLiftsTheRunnerMidStepLeavesItFalling) {
+    Runway scene;
+    scene.settle(scene.runner);
+    scene.addStatic(250, 290, 30, 40);
+    scene.render();
+    ASSERT_EQ(scene.runner.objectToCollision(), &scene.ground);
+    scene.log.take();
+    bool lifted = false;
+    scene.runner.addEventListener(physic::BodyEvent::ON_BODY_STOP, [&](rt::Event&) {
+        if (lifted) return;
+        lifted = true;
+        scene.runner.body().setY(scene.runner.body().y() - 200);
+    });
+    scene.render();
+    // The ground's first stop lifts it; its support then no longer holds it, and the
+    // obstacle after the ground meets a falling body that it does not touch.
+    EXPECT_EQ(scene.log.take(), (Events{STOP, INTERSECTS}));
+    EXPECT_TRUE(scene.runner.isDown());
+    EXPECT_EQ(scene.runner.objectToCollision(), nullptr);
+}
+
 TEST(Gravity, ABodyInsertedTwiceIsSteppedTwice) {
     Scene scene;
     physic::RigidBody& body = scene.addRigid(0, 0, 10, 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physic/PhysicObject.hpp"
+#include "physic/body/BodyBounds.hpp"
 #include "physic/display/SpritePhysic.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Runtime.hpp"
@@ -24,6 +25,8 @@ public:
     ~Body() override;
 
     SpritePhysic& body() const { return _body; }
+    // The sprite's bounds in its parent as they are now; kept between reads while they hold.
+    rt::Rectangle bounds() const { return bounds_.of(_body); }
     Type type() const { return _type; }
 
     // Vertical velocity in points per step, negative upward. Writing raises ON_MOVE_UP or
@@ -107,6 +110,7 @@ private:
     rt::SurfacePtr _bitmap;
     double _density;
     rt::ListenerHandle touchListener_ = 0;
+    mutable BodyBounds bounds_;
 };
 
 } // namespace physic
