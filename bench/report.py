@@ -44,6 +44,8 @@ ROWS = [
      "FrameAllocations/iterations:10000", "in_rest", 1, "", None, ""),
     ("start-up of the headless executable to its first drawn main screen", "process",
      "StartUp/iterations:1/repeats:21/manual_time", "real_time", 1, "ms", 150, "under 150 ms"),
+    ("exit of that run, from its last frame's screenshot to the end of the process", "process",
+     "ExitCost/iterations:1/repeats:21/manual_time", "real_time", 1, "ms", 5, "under 5 ms"),
     ("peak resident memory over 10 minutes of automatic headless play", "process",
      "PeakMemory/iterations:1/repeats:3", "peak_rss_MB", 1, "MB", 80, "under 80 MB"),
     ("Base64 encode of 64 MiB (iCryptoBase64::encode)", "base64", "Base64Encode/manual_time", "real_time", 1, "ms",

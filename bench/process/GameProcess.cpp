@@ -97,6 +97,7 @@ GameProcess::Result GameProcess::run(bool screenshot) const {
     }
     close(output[0]);
     if (!ended && wait4(child, &status, 0, &usage) != child) fail("wait4");
+    result.toEnd = Clock::now() - start;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peakResidentKiB = usage.ru_maxrss;
     return result;

@@ -19,6 +19,8 @@ public:
         std::string output;
         // From the start of the process to the end of its screenshot, when one was asked for.
         Clock::duration toScreenshot{};
+        // From the start of the process to its end (the moment this process has reaped it).
+        Clock::duration toEnd{};
         // The bytes of the screenshot.
         std::string screenshot;
         // The child's peak resident memory, from the kernel's count (ru_maxrss).

@@ -7,17 +7,13 @@
 
 namespace rt {
 
-namespace {
-constexpr int BUFFER_FRAMES = 1024; // about 23 ms: small enough for effects to start on the tap
-}
-
-MixerDevice::MixerDevice(const char* driver) {
+MixerDevice::MixerDevice(const char* driver, int bufferFrames) {
     // The environment's SDL_AUDIODRIVER must not win over a driver asked for by name.
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!started) throw Error(std::string("cannot start audio: ") + SDL_GetError());
-    if (Mix_OpenAudioDevice(AudioClip::RATE, AUDIO_S16SYS, AudioClip::CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioClip::RATE, AUDIO_S16SYS, AudioClip::CHANNELS, bufferFrames, nullptr, 0) != 0) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw Error("cannot open an audio device: " + reason);

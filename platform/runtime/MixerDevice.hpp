@@ -11,9 +11,13 @@ namespace rt {
 // wants (SDL converts). Only one can be open in a process.
 class MixerDevice {
 public:
+    // About 23 ms: small enough for effects to start on the tap.
+    static constexpr int PLAYBACK_BUFFER_FRAMES = 1024;
+
     // `driver` names an SDL audio driver ("dummy" plays nothing and needs no sound card); null
-    // lets SDL choose as usual. Throws rt::Error when the driver or its device cannot be opened.
-    explicit MixerDevice(const char* driver);
+    // lets SDL choose as usual. SDL's thread for the device waits one buffer between turns, and
+    // two when the device closes. Throws rt::Error when the driver or its device cannot be opened.
+    explicit MixerDevice(const char* driver, int bufferFrames = PLAYBACK_BUFFER_FRAMES);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;

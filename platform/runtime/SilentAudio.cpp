@@ -8,9 +8,15 @@
 
 namespace rt {
 
+namespace {
+// The decoder's device never plays, but closing it waits two of its buffers: one of about a
+// millisecond lets a run end at once.
+constexpr int DECODER_BUFFER_FRAMES = 64;
+} // namespace
+
 SilentAudio::SilentAudio(const Clock& clock) : clock_(clock) {
     try {
-        decoder_ = std::make_unique<MixerDevice>("dummy");
+        decoder_ = std::make_unique<MixerDevice>("dummy", DECODER_BUFFER_FRAMES);
     } catch (const Error& e) {
         decoderError_ = e.what();
         trace("no sound decoder (", decoderError_, "); every sound stays silent");
