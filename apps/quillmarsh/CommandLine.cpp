@@ -86,7 +86,9 @@ std::string CommandLine::usage(const std::string& program) {
            "  --app-dir DIR       where the application's files are (default: beside the program)\n"
            "  --storage-dir DIR   the application's lasting data (default $XDG_DATA_HOME/<id>)\n"
            "  --cache-dir DIR     the application's cache, holding the best score (default $XDG_CACHE_HOME/<id>)\n"
-           "  --user-dir DIR      the user's home (default $HOME)\n";
+           "  --user-dir DIR      the user's home (default $HOME)\n"
+           "Exit status: 0 done, 1 failed (the reason on standard error), 3 no display (try --headless),\n"
+           "130 or 143 a headless run stopped by SIGINT or SIGTERM.\n";
 }
 
 } // namespace app

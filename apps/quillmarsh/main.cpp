@@ -1,4 +1,5 @@
 #include "CommandLine.hpp"
+#include "StopSignals.hpp"
 
 #include "Main.hpp"
 #include "activities/AutoPlayer.hpp"
@@ -9,13 +10,28 @@
 #include "runtime/Error.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Exit statuses besides 0 (done) and 1 (failed); ./play relies on NO_DISPLAY.
+constexpr int NO_DISPLAY = 3;
+// A run ended by a signal ends as the shell reports one: 128 and the signal.
+constexpr int SIGNALLED = 128;
+
+// Headless frames until `count` have run, the application exits, or a stop signal comes.
+void runHeadless(rt::Runtime& runtime, int count) {
+    for (int i = 0; i < count && !runtime.application().exitRequested() && !app::StopSignals::received(); ++i) {
+        runtime.runFrames(1);
+    }
+}
 
 // The one-line summary of a headless run, as key=value pairs.
 void printSummary(rt::Runtime& runtime, game::Main& main) {
@@ -36,6 +52,9 @@ int main(int argc, char** argv) {
             std::fputs(app::CommandLine::usage(program).c_str(), stdout);
             return 0;
         }
+        // Before the runtime starts, so that the display's own handlers stay out.
+        std::optional<app::StopSignals> stopSignals;
+        if (cl.runtime.headless) stopSignals.emplace();
         rt::Runtime runtime(cl.runtime);
         ext::GameServices::install([backend = cl.services] { return ext::makeGameServices(backend); });
         auto main = std::make_shared<game::Main>();
@@ -43,17 +62,29 @@ int main(int argc, char** argv) {
         std::unique_ptr<game::AutoPlayer> player;
         if (cl.autoplay) player = std::make_unique<game::AutoPlayer>(main->displayFramework());
         if (runtime.headless()) {
-            runtime.runFrames(cl.frames);
+            runHeadless(runtime, cl.frames);
         } else {
             runtime.run();
         }
-        if (!cl.screenshot.empty()) runtime.saveScreenshot(cl.screenshot);
-        if (runtime.headless()) printSummary(runtime, *main);
+        const std::string failure = runtime.application().failure();
+        const int signal = app::StopSignals::received();
+        if (!cl.screenshot.empty() && failure.empty() && signal == 0) runtime.saveScreenshot(cl.screenshot);
+        if (runtime.headless() && failure.empty()) printSummary(runtime, *main);
         player.reset();
         runtime.stage().removeChild(main.get());
         main.reset();
         ext::GameServices::uninstall();
-        return 0;
+        if (!failure.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), failure.c_str());
+            if (!runtime.headless()) {
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, runtime.descriptor().name.c_str(), failure.c_str(), nullptr);
+            }
+            return 1;
+        }
+        return signal == 0 ? 0 : SIGNALLED + signal;
+    } catch (const rt::NoDisplayError& e) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+        return NO_DISPLAY;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
         return 1;

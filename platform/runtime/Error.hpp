@@ -18,4 +18,10 @@ public:
     explicit IOError(const std::string& message) : Error(message) {}
 };
 
+// No display can be reached to open a window on.
+class NoDisplayError : public Error {
+public:
+    explicit NoDisplayError(const std::string& message) : Error(message) {}
+};
+
 } // namespace rt

@@ -9,6 +9,11 @@ void NativeApplication::exit() {
     dispatchEvent(event);
 }
 
+void NativeApplication::fail(const std::string& reason) {
+    if (failure_.empty()) failure_ = reason;
+    exit();
+}
+
 void NativeApplication::setActive(bool active) {
     if (active == active_) return;
     active_ = active;

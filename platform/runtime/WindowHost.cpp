@@ -8,10 +8,27 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rt {
 
+namespace {
+
+// SDL falls back on drivers that draw nowhere when no display answers; a window there would
+// run unseen forever.
+void requireDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return;
+    const char* display = std::getenv("DISPLAY");
+    const std::string why = display && *display ? "the display \"" + std::string(display) + "\" does not answer"
+                                                : "DISPLAY is not set";
+    throw NoDisplayError("no display to open a window on (" + why + "); use --headless to play without one");
+}
+
+} // namespace
+
 WindowHost::WindowHost(const std::string& title, int width, int height) {
+    requireDisplay();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw Error(std::string("cannot open a window: ") + SDL_GetError());

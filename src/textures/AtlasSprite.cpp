@@ -2,6 +2,7 @@
 
 #include "core/FPS.hpp"
 #include "runtime/LoadEvents.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/Trace.hpp"
 
 namespace game {
@@ -17,7 +18,7 @@ AtlasSprite::AtlasSprite(std::string description, std::string sheetName, std::sp
     onComplete_ = xmlLoader.addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
     onError_ = xmlLoader.on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, [this](rt::IOErrorEvent& e) {
         stopListening();
-        rt::trace(description_, " not loaded: ", e.text);
+        fail(description_ + " not loaded: " + e.text);
     });
     xmlLoader.load(rt::URLRequest(description_));
 }
@@ -31,17 +32,20 @@ void AtlasSprite::onLoaded() {
     stopListening();
     const pugi::xml_parse_result parsed = xml.load_buffer(xmlLoader.data.data(), xmlLoader.data.size());
     if (!parsed) {
-        rt::trace(description_, " is not well-formed XML (", parsed.description(), ")");
+        fail(description_ + " is not well-formed XML (" + parsed.description() + ")");
         return;
     }
     texture = gpu::Texture::fromEncoded(sheet_, sheetName_);
-    if (!texture) return;
+    if (!texture) {
+        fail("the sheet " + sheetName_ + " of " + description_ + " cannot be decoded");
+        return;
+    }
     textureAtlas = std::make_unique<gpu::TextureAtlas>(texture, xml);
     for (const ClipSource& source : clipSources_) {
         auto frames = textureAtlas->getTextures(source.prefix);
         if (frames.empty()) {
-            rt::trace(description_, " has no frame named \"", source.prefix, "...\"");
             clipTable.clear();
+            fail(description_ + " has no frame named \"" + std::string(source.prefix) + "...\"");
             return;
         }
         auto clip = std::make_shared<gpu::MovieClip>(std::move(frames), FPS::FPSECOND);
@@ -50,6 +54,12 @@ void AtlasSprite::onLoaded() {
     }
     clipsReady();
     if (onLoadCallback) onLoadCallback();
+}
+
+void AtlasSprite::fail(const std::string& why) {
+    // Without its frames the game cannot be played: it ends, saying which file is at fault.
+    rt::trace(why);
+    rt::Runtime::current().application().fail(why);
 }
 
 void AtlasSprite::show(int index) {

@@ -21,8 +21,8 @@ namespace game {
 // A physics sprite that shows one of several frame animations cut from a sheet of its own.
 // It reads the sheet's atlas description from the application directory, asynchronously;
 // once every clip is made it lets the subclass show its first one and then calls back.
-// A description that cannot be read or parsed, or lacks the frames of a clip, is logged and
-// the callback never runs: the sprite stays empty.
+// A description that cannot be read or parsed, or lacks the frames of a clip, ends the
+// application with a failure naming the file; the callback never runs.
 class AtlasSprite : public physic::SpritePhysic {
 protected:
     struct ClipSource {
@@ -47,6 +47,7 @@ protected:
 private:
     void stopListening();
     void onLoaded();
+    void fail(const std::string& why);
 
     std::string description_;
     std::string sheetName_;

@@ -44,4 +44,54 @@ echo "$err" | grep -q "application.xml: cannot be read" || fail "message was: $e
 echo "<application><id>x</id>" > "$work/app/application.xml"
 if err=$("$exe" --headless --app-dir "$work/app" "${dirs[@]}" 2>&1); then fail "ran with a broken application.xml"; fi
 echo "$err" | grep -q "application.xml: is not well-formed XML" || fail "message was: $err"
+# A headless run stops at once on SIGINT and SIGTERM: its summary printed, nothing saved half-way,
+# and the shell's status for the signal.
+caught() { # whether process $1 has its own handler for signal number $2
+  local mask
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && [ $(((0x$mask >> ($2 - 1)) & 1)) -eq 1 ]
+}
+for sig in INT:2:130 TERM:15:143; do
+  IFS=: read -r name number status <<<"$sig"
+  "$exe" --headless --autoplay --seed 4 --frames 100000000 "${dirs[@]}" >"$work/out" 2>/dev/null &
+  pid=$!
+  until caught "$pid" "$number"; do kill -0 "$pid" 2>/dev/null || fail "the run ended before SIG$name"; done
+  kill -s "$name" "$pid"
+  # Promptly: a run that ignored the signal would take hours.
+  if ! timeout 20 tail --pid="$pid" -f /dev/null; then kill -9 "$pid"; fail "SIG$name did not stop a headless run"; fi
+  wait "$pid"
+  got=$?
+  [ "$got" -eq "$status" ] || fail "SIG$name: status $got, not $status"
+  grep -Eq '^frames=[0-9]+ rounds=[0-9]+ score=[0-9]+ best=[0-9]+ screen=' "$work/out" || fail "SIG$name: no summary: $(cat "$work/out")"
+  if [ -e "$work/cache/bestScore.dat" ]; then
+    grep -Eqx '[0-9]+' "$work/cache/bestScore.dat" || fail "SIG$name: bestScore.dat holds \"$(cat "$work/cache/bestScore.dat")\""
+  fi
+  ! ls "$work/cache" | grep -q '\.tmp$' || fail "SIG$name left a temporary file: $(ls "$work/cache")"
+done
+
+# Without a display a window cannot be opened: the game says so at once, names the way out, and
+# ends with status 3 (./play then plays headless).
+for display in unset :4242; do
+  if [ "$display" = unset ]; then
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$exe" "${dirs[@]}" 2>&1)
+  else
+    err=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 20 "$exe" "${dirs[@]}" 2>&1)
+  fi
+  status=$?
+  [ "$status" -eq 3 ] || fail "DISPLAY $display: status $status: $err"
+  echo "$err" | grep -q "no display to open a window on.*--headless" || fail "DISPLAY $display: message was: $err"
+done
+
+# Without the runner's or the gauge's atlas the game cannot be played: it names the file and
+# ends with a failure instead of showing a main screen that never starts.
+for atlas in character.xml fatigue.xml; do
+  rm -rf "$work/app" && mkdir -p "$work/app"
+  cp "$(dirname "$exe")"/*.xml "$(dirname "$exe")"/*.png "$work/app/"
+  rm "$work/app/$atlas"
+  if err=$(timeout 20 "$exe" --headless --app-dir "$work/app" "${dirs[@]}" 2>&1); then fail "ran without $atlas: $err"; fi
+  echo "$err" | grep -q "quillmarsh: $atlas not loaded" || fail "without $atlas: $err"
+  echo "not an atlas" >"$work/app/$atlas"
+  if err=$(timeout 20 "$exe" --headless --app-dir "$work/app" "${dirs[@]}" 2>&1); then fail "ran with a broken $atlas"; fi
+  echo "$err" | grep -q "quillmarsh: $atlas is not well-formed XML" || fail "with a broken $atlas: $err"
+done
 echo "PASS"

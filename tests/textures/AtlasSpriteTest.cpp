@@ -1,5 +1,6 @@
 // The runner and the gauge share one loader of their sheets; a bad description leaves either
-// one empty, with one line in the debug log, and fails nothing else.
+// one empty, with one line in the debug log, and ends the application with a failure that
+// names the file: the game cannot be played without them.
 #include "Character.hpp"
 #include "elements/Fatigue.hpp"
 #include "support/Headless.hpp"
@@ -88,6 +89,8 @@ TEST(AtlasSprite, ABadDescriptionLeavesTheSpriteEmptyWithOneLogLine) {
         EXPECT_EQ(sprite->numChildren(), 0);
         ASSERT_EQ(log.lines().size(), 1u) << testing::PrintToString(log.lines());
         EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
+        EXPECT_TRUE(headless.runtime().application().exitRequested());
+        EXPECT_NE(headless.runtime().application().failure().find(c.logged), std::string::npos);
     }
 }
 
@@ -102,6 +105,7 @@ TEST(AtlasSprite, TheRealDescriptionsLoadWithoutALogLine) {
         EXPECT_EQ(loads, 1);
         EXPECT_EQ(sprite->numChildren(), 1);
         EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+        EXPECT_FALSE(headless.runtime().application().exitRequested());
     }
 }
 
