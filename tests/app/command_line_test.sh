@@ -46,8 +46,10 @@ if err=$("$exe" --headless --app-dir "$work/app" "${dirs[@]}" 2>&1); then fail "
 echo "$err" | grep -q "application.xml: is not well-formed XML" || fail "message was: $err"
 # A headless run stops at once on SIGINT and SIGTERM: its summary printed, nothing saved half-way,
 # and the shell's status for the signal.
-caught() { # whether process $1 has its own handler for signal number $2
+caught() { # whether process $1 runs the game and has its own handler for signal number $2
   local mask
+  # Before its exec the process is still the shell, with handlers of its own.
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$(readlink -f "$exe")" ] || return 1
   mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && [ $(((0x$mask >> ($2 - 1)) & 1)) -eq 1 ]
 }
