@@ -4,12 +4,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace rt {
 
 AudioClip::AudioClip(Mix_Chunk* chunk) : chunk_(chunk) {}
 
 AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+
+std::shared_ptr<const AudioClip> AudioClip::fromSamples(const std::vector<std::int16_t>& samples) {
+    // Laid out as the mixer's own loads are, so that Mix_FreeChunk releases both blocks.
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    const std::size_t bytes = samples.size() * sizeof(std::int16_t) / FRAME_BYTES * FRAME_BYTES;
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes > 0 ? bytes : 1));
+    if (!chunk || !buffer) {
+        SDL_free(chunk);
+        SDL_free(buffer);
+        throw std::bad_alloc();
+    }
+    SDL_memcpy(buffer, samples.data(), bytes);
+    chunk->allocated = 1;
+    chunk->abuf = buffer;
+    chunk->alen = static_cast<Uint32>(bytes);
+    chunk->volume = MIX_MAX_VOLUME;
+    return std::make_shared<const AudioClip>(chunk);
+}
 
 std::uint32_t AudioClip::frames() const { return chunk_->alen / FRAME_BYTES; }
 

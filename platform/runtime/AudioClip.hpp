@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -17,6 +19,8 @@ public:
 
     // Takes the decoded chunk over.
     explicit AudioClip(Mix_Chunk* chunk);
+    // A clip of samples decoded elsewhere, in the clips' own format.
+    static std::shared_ptr<const AudioClip> fromSamples(const std::vector<std::int16_t>& samples);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

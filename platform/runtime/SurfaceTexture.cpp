@@ -28,7 +28,13 @@ void SurfaceTexture::releaseUpload() {
 }
 
 SDL_Texture* SurfaceTexture::upload(SDL_Renderer* renderer) {
-    if (isUploadedTo(renderer)) return texture_;
+    if (isUploadedTo(renderer)) {
+        if (stale_ && SDL_UpdateTexture(texture_, nullptr, picture_->pixels, picture_->pitch) != 0)
+            trace("cannot refresh a picture: ", SDL_GetError());
+        stale_ = false;
+        return texture_;
+    }
+    stale_ = false;
     releaseUpload();
     if (!picture_) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, picture_.get());

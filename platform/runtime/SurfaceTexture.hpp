@@ -33,6 +33,9 @@ public:
     bool isUploadedTo(SDL_Renderer* renderer) const;
     // Drops the upload and keeps the picture.
     void releaseUpload();
+    // The picture's pixels were drawn anew in place: the upload is refreshed at its next use,
+    // into the same texture.
+    void markChanged() { stale_ = true; }
 
     // Draws the picture stretched over `area`, given in the context's local space, with the
     // context's transform (rotations and skews included) and opacity.
@@ -44,6 +47,7 @@ private:
     SDL_Renderer* uploadedTo_ = nullptr;
     // The runtime's renderer generation at the upload.
     std::uint64_t generation_ = 0;
+    bool stale_ = false;
 };
 
 } // namespace rt

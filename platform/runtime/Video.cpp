@@ -1,0 +1,33 @@
+#include "runtime/Video.hpp"
+
+#include "runtime/NetStream.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+Video::Video(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+
+void Video::attachNetStream(std::shared_ptr<NetStream> stream) {
+    stream_ = std::move(stream);
+    cleared_ = false;
+    if (stream_) stream_->setPictureSize(width_, height_);
+}
+
+void Video::clear() {
+    cleared_ = true;
+    clearedAt_ = stream_ ? stream_->pictureGeneration() : 0;
+}
+
+bool Video::showsPicture() const {
+    if (!stream_ || !stream_->picture().surface()) return false;
+    return !cleared_ || stream_->pictureGeneration() > clearedAt_;
+}
+
+void Video::render(const RenderContext& context) {
+    if (showsPicture()) stream_->picture().draw(context, ownBounds());
+}
+
+Rectangle Video::ownBounds() const { return {0, 0, static_cast<double>(width_), static_cast<double>(height_)}; }
+
+} // namespace rt
