@@ -60,6 +60,8 @@ ROWS = [
      None, ""),
     ("  the codec against coreutils", "base64", "Base64Decode/manual_time", "ratio", 1, "×", 1,
      "at most 1× (aim 0.5×)"),
+    ("one video picture decoded, scaled into a 480×800 display and drawn", "video",
+     "VideoPicture/iterations:300/manual_time", "real_time", 1, "ms", 4, "under 4 ms"),
 ]
 
 

@@ -6,7 +6,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -14,6 +14,7 @@ extern "C" {
 #include <SDL.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace rt {
 
@@ -50,6 +51,9 @@ std::string describe(int code) {
 }
 
 FormatPtr openFormat(const std::string& path) {
+    // The library's own log lines would repeat on standard error what our errors say.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     AVFormatContext* raw = nullptr;
     if (const int result = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); result < 0)
         throw Error("cannot open video " + path + ": " + describe(result));

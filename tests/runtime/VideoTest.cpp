@@ -104,7 +104,7 @@ TEST_F(VideoTest, ThePictureFollowsTheClipScaledIntoTheDisplay) {
     // Half the size: the same picture, scaled down by the decoder.
     auto small = std::make_shared<rt::Video>(160, 240);
     small->attachNetStream(stream);
-    app.stage().removeChild(video);
+    app.stage().removeChild(video.get());
     app.stage().addChild(small);
     app.runFrames(2);
     auto halved = app.capture();
@@ -199,7 +199,7 @@ TEST_F(VideoTest, CloseStopsAndClearHidesTheLastPicture) {
     // The next play shows its pictures again.
     stream->play(CLIP);
     app.turn();
-    app.runFrames(2);
+    runUntilMs(nowMs() + 100);
     auto again = app.capture();
     EXPECT_TRUE(sameColour(pixelAt(*again, RING_TOP_X, RING_TOP_Y), AMBER, 40));
 }
