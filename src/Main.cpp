@@ -2,8 +2,8 @@
 
 #include "activities/Game.hpp"
 #include "activities/KeyboardControl.hpp"
+#include "core/Registers.hpp"
 #include "core/ScoreTemp.hpp"
-#include "core/Speed.hpp"
 #include "elements/PlayPause.hpp"
 #include "elements/SoundControl.hpp"
 #include "extension/GameServices.hpp"
@@ -14,7 +14,6 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/SoundMixer.hpp"
 #include "runtime/Trace.hpp"
-#include "services/AchievementGame.hpp"
 #include "services/AdsGame.hpp"
 #include "services/LeaderboardGame.hpp"
 
@@ -24,19 +23,9 @@
 
 namespace game {
 
-rt::Stage* Main::stage = nullptr;
-ext::GameServices* Main::playGames = nullptr;
-bool Main::googlePlayGameServicesEnabled = false;
-
 Main::Main() {
     // Each Main is a new run of the application: the class-wide state starts afresh.
-    Speed::SPEED = 2.6;
-    ScoreTemp::BEST_SCORE = 0;
-    SoundControl::isDisabled = false;
-    AchievementGame::resetFlags();
-    AdsGame::isBannerLoaded = false;
-    LeaderboardGame::playerScore.reset();
-    googlePlayGameServicesEnabled = false;
+    Registers::reset();
     if (DisplayObject::stage()) {
         initApp();
     } else {

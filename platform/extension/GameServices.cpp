@@ -10,16 +10,15 @@ namespace ext {
 
 namespace {
 
-struct Registry {
-    GameServices::Factory factory;
-    std::unique_ptr<GameServices> services;
-    std::uint64_t runtime = 0;
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
+// How the process makes its services object; each runtime keeps the one made for it.
+GameServices::Factory& installed() {
+    static GameServices::Factory factory;
+    return factory;
 }
+
+struct Made {
+    std::unique_ptr<GameServices> services;
+};
 
 // Whatever the factory throws comes out as rt::Error, the one failure callers handle.
 std::unique_ptr<GameServices> make(const GameServices::Factory& factory) {
@@ -40,23 +39,20 @@ std::unique_ptr<GameServices> make(const GameServices::Factory& factory) {
 } // namespace
 
 void GameServices::install(Factory factory) {
-    Registry& r = registry();
-    r.services.reset();
-    r.factory = std::move(factory);
+    if (rt::Runtime::exists()) {
+        if (Made* made = rt::Runtime::current().services().find<Made>()) made->services.reset();
+    }
+    installed() = std::move(factory);
 }
 
 void GameServices::uninstall() { install(nullptr); }
 
 GameServices& GameServices::instance() {
-    Registry& r = registry();
-    if (!r.factory) throw rt::Error("no game services are installed");
-    const std::uint64_t runtime = rt::Runtime::current().id();
-    if (!r.services || r.runtime != runtime) {
-        r.services.reset();
-        r.services = make(r.factory);
-        r.runtime = runtime;
-    }
-    return *r.services;
+    const Factory& factory = installed();
+    if (!factory) throw rt::Error("no game services are installed");
+    Made& made = rt::Runtime::current().services().get<Made>();
+    if (!made.services) made.services = make(factory);
+    return *made.services;
 }
 
 GameServices::~GameServices() = default;

@@ -25,9 +25,10 @@ public:
     static void install(Factory factory);
     // Drops the factory and the object.
     static void uninstall();
-    // The process's services object, made on first use while a runtime runs; a new runtime
-    // (a test's) gets a new one. Throws rt::Error when nothing is installed, no runtime runs,
-    // or the object cannot be made (whatever the factory throws, or a factory that makes none).
+    // The services object of the running runtime, made on first use and ended with that
+    // runtime, so a new runtime (a test's) gets a new one. Throws rt::Error when nothing is
+    // installed, no runtime runs, or the object cannot be made (whatever the factory throws, or
+    // a factory that makes none).
     static GameServices& instance();
 
     ~GameServices() override;

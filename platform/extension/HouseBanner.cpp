@@ -15,7 +15,6 @@ namespace ext {
 
 HouseBanner::HouseBanner(rt::Stage& stage)
     : stage_(stage),
-      runtime_(rt::Runtime::current().id()),
       onResize_(stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { place(); })) {
     picture_->setName("houseBanner");
 }
@@ -27,10 +26,8 @@ HouseBanner::~HouseBanner() {
 }
 
 void HouseBanner::cancelLoad() {
-    // The timer belongs to the runtime this banner was made in, which may be gone.
-    if (loading_ && rt::Runtime::exists() && rt::Runtime::current().id() == runtime_) {
-        rt::Runtime::current().timers().cancel(loading_);
-    }
+    // Timer handles are never reused, so one of an ended runtime names nothing in the next.
+    if (loading_ && rt::Runtime::exists()) rt::Runtime::current().timers().cancel(loading_);
     loading_ = 0;
 }
 

@@ -7,7 +7,6 @@
 #include "runtime/Stage.hpp"
 #include "runtime/TimerService.hpp"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,7 +44,6 @@ private:
     void cancelLoad();
 
     rt::Stage& stage_;
-    std::uint64_t runtime_;
     std::optional<BannerOptions> options_;
     std::shared_ptr<rt::Bitmap> picture_ = std::make_shared<rt::Bitmap>();
     bool loaded_ = false;

@@ -34,11 +34,7 @@ std::uint64_t timeSeed() {
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : id_([] {
-          static std::uint64_t counter = 0;
-          return ++counter;
-      }()),
-      headless_(options.headless),
+    : headless_(options.headless),
       drawFrames_(!options.headless || options.drawFrames),
       descriptor_([&] {
           if (liveRuntime) throw Error("only one runtime can exist at a time");
@@ -81,6 +77,7 @@ Runtime::Runtime(const RuntimeOptions& options)
 Runtime::~Runtime() {
     // The application's objects go first, while the runtime they stand on still runs.
     while (stage_->numChildren() > 0) stage_->removeChildAt(stage_->numChildren() - 1);
+    services_.end();
     liveRuntime = nullptr;
     soundMixer_.reset();
     host_.reset();

@@ -10,6 +10,7 @@
 #include "runtime/PostQueue.hpp"
 #include "runtime/Random.hpp"
 #include "runtime/RuntimeOptions.hpp"
+#include "runtime/Services.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TimerService.hpp"
 
@@ -34,8 +35,8 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The application runtime: one per process. It owns the main loop and its clock, the timers,
-// the completions posted from other threads, the native stage, the application object and the
-// sound output.
+// the completions posted from other threads, the native stage, the application object, the
+// sound output and the services that belong to this runtime alone (Services.hpp).
 // Everything it dispatches runs on the main thread, one thing at a time.
 //
 // A loop turn: window and input events, posted completions, sounds starting and ending, due
@@ -53,8 +54,6 @@ public:
     // The live runtime; throws rt::Error when there is none.
     static Runtime& current();
     static bool exists();
-    // Distinct for every runtime of the process, so per-runtime state can tell a new one.
-    std::uint64_t id() const { return id_; }
     // Names the renderer in use: every renderer of the process, in this runtime or another, has
     // its own. Textures die with their renderer, so an upload made under another generation is
     // gone and must be neither drawn nor destroyed.
@@ -70,6 +69,7 @@ public:
     TimerService& timers() { return timers_; }
     Random& random() { return random_; }
     SoundMixer& soundMixer() { return *soundMixer_; }
+    Services& services() { return services_; }
     bool headless() const { return headless_; }
 
     Micros now() const { return clock_->now(); }
@@ -124,7 +124,6 @@ private:
     // The earliest time something is due: a frame, a timer or the end of a sound.
     Micros nextWake() const;
 
-    std::uint64_t id_;
     bool headless_;
     bool drawFrames_;
     ApplicationDescriptor descriptor_;
@@ -153,6 +152,9 @@ private:
     Micros nextFrame_ = 0;
     Micros lastFrame_ = 0;
     std::uint64_t frameCount_ = 0;
+
+    // Ended by ~Runtime before any other part goes.
+    Services services_{*this};
 };
 
 } // namespace rt

@@ -7,7 +7,7 @@
 
 namespace rt {
 
-Sound::Sound() : source_(std::make_shared<SoundSource>(SoundSource{{}, nullptr, true})) {
+Sound::Sound() : source_(nothing()) {
     loader_.dataFormat = URLLoaderDataFormat::BINARY;
     loader_.addEventListener(Event::COMPLETE, [this](Event&) { decode(); });
     loader_.on<IOErrorEvent>(IOErrorEvent::IO_ERROR, [this](IOErrorEvent& e) {
@@ -24,6 +24,14 @@ void Sound::load(const URLRequest& request) {
     source_ = std::make_shared<SoundSource>(SoundSource{request.url, nullptr, false});
     loader_.load(request);
 }
+
+void Sound::close() {
+    loader_.close();
+    giveUp();
+    source_ = nothing();
+}
+
+std::shared_ptr<SoundSource> Sound::nothing() { return std::make_shared<SoundSource>(SoundSource{{}, nullptr, true}); }
 
 void Sound::decode() {
     // The file's bytes are not kept once decoded.

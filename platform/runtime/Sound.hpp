@@ -23,6 +23,9 @@ public:
     // be heard, IOErrorEvent when it cannot be read or decoded, and then it stays silent. A new
     // load replaces the sound; channels still waiting for the old one end.
     void load(const URLRequest& request);
+    // Abandons a load under way and lets the data go: silent until the next load. Channels
+    // still waiting for it end; those playing keep what they play.
+    void close();
 
     // The decoded length in milliseconds; 0 until it has loaded.
     double length() const;
@@ -37,6 +40,7 @@ public:
 private:
     void decode();
     void giveUp();
+    static std::shared_ptr<SoundSource> nothing();
 
     URLLoader loader_;
     std::shared_ptr<SoundSource> source_;

@@ -1,5 +1,7 @@
 #include "tween/TweenList.hpp"
 
+#include "runtime/Runtime.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -17,8 +19,13 @@ rt::Micros toMicros(double seconds) { return std::llround(std::max(0.0, seconds)
 
 } // namespace
 
-// Room for the few tweens that run at once, so that starting one seldom allocates.
-TweenList::TweenList() { animations_.reserve(16); }
+TweenList::TweenList(rt::Runtime& runtime) : stage_(runtime.stage()) {
+    // Room for the few tweens that run at once, so that starting one seldom allocates.
+    animations_.reserve(16);
+    onFrame_ = stage_.addEventListener(rt::Event::ENTER_FRAME, [this, &runtime](rt::Event&) { step(runtime.now()); });
+}
+
+TweenList::~TweenList() { stage_.removeEventListener(onFrame_); }
 
 TweenHandle TweenList::add(Target target, rt::Micros now, double seconds, std::initializer_list<Property> properties,
                            Options options) {

@@ -5,7 +5,6 @@
 #include "runtime/Runtime.hpp"
 
 #include <cstdint>
-#include <optional>
 
 namespace game {
 
@@ -13,37 +12,26 @@ namespace {
 
 void hideStep();
 
-// The blinker's class-wide state. Its timer belongs to the runtime, so a new runtime (a test's)
-// starts it afresh.
+// The blinker's class-wide state. Its timer belongs to the runtime, so each runtime has its own.
 struct Blinker {
-    std::uint64_t runtime = 0;
     std::weak_ptr<gpu::DisplayObject> element;
-    std::optional<kavelin::Interval> intervalHide;
+    kavelin::Interval intervalHide{[] { hideStep(); }, 200};
     // A pending show step runs only if no stop() or start() came after it was scheduled.
     std::uint64_t generation = 0;
 };
 
-Blinker& blinker() {
-    static Blinker b;
-    const std::uint64_t id = rt::Runtime::current().id();
-    if (b.runtime != id) {
-        b.runtime = id;
-        b.element.reset();
-        b.intervalHide.emplace([] { hideStep(); }, 200);
-    }
-    return b;
-}
+Blinker& blinker() { return rt::Runtime::current().services().get<Blinker>(); }
 
 void showStep() {
     Blinker& b = blinker();
     if (auto element = b.element.lock()) element->setVisible(true);
-    b.intervalHide->play();
+    b.intervalHide.play();
 }
 
 void hideStep() {
     Blinker& b = blinker();
     if (auto element = b.element.lock()) element->setVisible(false);
-    b.intervalHide->stop();
+    b.intervalHide.stop();
     kavelin::Interval::delayedCall(0.2, [generation = b.generation] {
         if (blinker().generation == generation) showStep();
     });
@@ -60,7 +48,7 @@ void HideShowAnimation::start(const std::shared_ptr<gpu::DisplayObject>& element
 
 void HideShowAnimation::stop() {
     Blinker& b = blinker();
-    b.intervalHide->stop();
+    b.intervalHide.stop();
     ++b.generation;
 }
 

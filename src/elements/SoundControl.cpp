@@ -6,8 +6,6 @@
 
 namespace game {
 
-bool SoundControl::isDisabled = false;
-
 SoundControl::SoundControl() : SheetWidget(regionEnable, Horizontal::RIGHT, Vertical::TOP), imageEnable(image),
                                imageDisable(sheetImage(regionDisable)) {
     on<gpu::TouchEvent>(gpu::TouchEvent::TOUCH, [this](gpu::TouchEvent& e) { onTouch(e); });

@@ -10,38 +10,25 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace game {
 
 namespace {
 
-// Made on first use and kept, like the file's location; a new runtime (a test's) starts afresh.
+// The file of the running runtime, with the stream and the loader that reach it.
 struct FileState {
-    std::uint64_t runtime = 0;
-    rt::File location;
+    rt::File location = rt::File::cacheDirectory().resolvePath(Files::FILE_NAME);
     // The content this run last read from the file or wrote to it; anything else found there
     // was put there by another instance of the game.
     std::optional<std::string> known;
     bool toldUnreadable = false;
-    std::unique_ptr<rt::URLLoader> loader;
+    rt::URLLoader loader;
     rt::ListenerHandle onComplete = 0;
     rt::ListenerHandle onError = 0;
 };
 
-FileState& state() {
-    static FileState s;
-    rt::Runtime& runtime = rt::Runtime::current();
-    if (s.runtime != runtime.id()) {
-        s.runtime = runtime.id();
-        s.location = rt::File::cacheDirectory().resolvePath(Files::FILE_NAME);
-        s.known.reset();
-        s.toldUnreadable = false;
-        s.loader = std::make_unique<rt::URLLoader>();
-    }
-    return s;
-}
+FileState& state() { return rt::Runtime::current().services().get<FileState>(); }
 
 // A file that is there but cannot be read may hold a better score than any this run makes, so
 // it is never written over; that is said once.
@@ -52,8 +39,8 @@ void tellUnreadable(FileState& s, const std::string& why) {
 }
 
 void forgetListeners(FileState& s) {
-    s.loader->removeEventListener(s.onComplete);
-    s.loader->removeEventListener(s.onError);
+    s.loader.removeEventListener(s.onComplete);
+    s.loader.removeEventListener(s.onError);
     s.onComplete = s.onError = 0;
 }
 
@@ -159,17 +146,17 @@ void Files::loadScore(std::function<void(std::int32_t)> onLoad) {
         return;
     }
     forgetListeners(s);
-    s.loader->dataFormat = rt::URLLoaderDataFormat::TEXT;
-    s.onComplete = s.loader->addEventListener(rt::Event::COMPLETE, [&s, onLoad](rt::Event&) {
+    s.loader.dataFormat = rt::URLLoaderDataFormat::TEXT;
+    s.onComplete = s.loader.addEventListener(rt::Event::COMPLETE, [&s, onLoad](rt::Event&) {
         forgetListeners(s);
-        s.known = s.loader->data;
-        if (onLoad) onLoad(scoreFromText(s.loader->data));
+        s.known = s.loader.data;
+        if (onLoad) onLoad(scoreFromText(s.loader.data));
     });
-    s.onError = s.loader->addEventListener(rt::IOErrorEvent::IO_ERROR, [&s](rt::Event& e) {
+    s.onError = s.loader.addEventListener(rt::IOErrorEvent::IO_ERROR, [&s](rt::Event& e) {
         forgetListeners(s);
         tellUnreadable(s, static_cast<rt::IOErrorEvent&>(e).text);
     });
-    s.loader->load(rt::URLRequest(s.location.url()));
+    s.loader.load(rt::URLRequest(s.location.url()));
 }
 
 } // namespace game

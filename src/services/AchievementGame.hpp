@@ -29,8 +29,6 @@ public:
     // The callers' rule in one place: when signed in and the flag is still set, clear it and
     // send the unlock.
     static void unlockOnce(bool& flag, const char* achievementID);
-    // Every flag set again, as at the start of a run.
-    static void resetFlags();
 };
 
 } // namespace game

@@ -8,8 +8,6 @@
 
 namespace game {
 
-bool AdsGame::isBannerLoaded = false;
-
 namespace {
 
 // The one registration on the services object; init replaces it. Handles are unique in the

@@ -11,8 +11,6 @@
 
 namespace game {
 
-std::optional<double> LeaderboardGame::playerScore;
-
 void LeaderboardGame::showLeaderboard() {
     if (Main::playGames) Main::playGames->showLeaderboard(QUILLMARSH_SCORE_ID);
 }

@@ -5,7 +5,8 @@
 #include "runtime/Trace.hpp"
 #include "runtime/URLRequest.hpp"
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace game {
@@ -27,11 +28,11 @@ constexpr int MUSIC_LOOPS = 9999;
 constexpr int RUNNING_LOOPS = 999;
 } // namespace
 
-void SfxGame::load() {
-    static std::uint64_t loadedIn = 0;
-    const std::uint64_t runtime = rt::Runtime::current().id();
-    if (loadedIn == runtime) return;
-    const std::pair<rt::Sound*, const char*> files[] = {
+// The eight sounds as loaded in the running runtime: requested together when it is made, and
+// let go, with the channels, when that runtime ends.
+struct SfxGame::Loaded {
+    using File = std::pair<rt::Sound*, const char*>;
+    static constexpr std::array<File, 8> files{{
         {&music, "sounds/music.mp3"},
         {&running, "sounds/running.mp3"},
         {&hey, "sounds/hey.mp3"},
@@ -40,20 +41,28 @@ void SfxGame::load() {
         {&bash, "sounds/bash.mp3"},
         {&noooo, "sounds/noooo.mp3"},
         {&gameOverAnimation, "sounds/gameOverAnimation.mp3"},
-    };
-    // The sounds live as long as the process, so they are listened to once.
-    if (loadedIn == 0) {
-        for (const auto& [sound, file] : files) {
-            sound->on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR,
-                                        [](rt::IOErrorEvent& e) { rt::trace("sound stays silent: ", e.text); });
+    }};
+    std::array<rt::ListenerHandle, 8> onError{};
+
+    Loaded() {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            onError[i] = files[i].first->on<rt::IOErrorEvent>(
+                rt::IOErrorEvent::IO_ERROR, [](rt::IOErrorEvent& e) { rt::trace("sound stays silent: ", e.text); });
+            files[i].first->load(rt::URLRequest(files[i].second));
         }
     }
-    loadedIn = runtime;
-    // Channels of an earlier runtime ended with it.
-    musicChannel.reset();
-    effectsChannel.reset();
-    for (const auto& [sound, file] : files) sound->load(rt::URLRequest(file));
-}
+
+    ~Loaded() {
+        musicChannel.reset();
+        effectsChannel.reset();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            files[i].first->removeEventListener(onError[i]);
+            files[i].first->close();
+        }
+    }
+};
+
+void SfxGame::load() { rt::Runtime::current().services().get<Loaded>(); }
 
 void SfxGame::playMusic() {
     load();

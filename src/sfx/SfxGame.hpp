@@ -10,8 +10,8 @@ namespace game {
 
 // The game's music loop and its voice and impact effects; never instantiated. It never looks
 // at the sound toggle: muting is the global mixer volume's work, so every sound starts whether
-// or not it can be heard. The eight sounds load together on first use (each time a new runtime
-// runs); nothing waits for them.
+// or not it can be heard. The eight sounds load together on first use in each runtime, and
+// nothing waits for them; when that runtime ends, their data and the channels end with it.
 class SfxGame {
 public:
     SfxGame() = delete;
@@ -46,7 +46,8 @@ public:
 private:
     static rt::Sound music;
 
-    // Requests all eight sounds the first time anything is asked of this runtime.
+    struct Loaded;
+    // Requests all eight sounds the first time anything is asked in the running runtime.
     static void load();
 };
 

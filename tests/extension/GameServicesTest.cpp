@@ -71,6 +71,28 @@ TEST_F(GameServicesInstance, ANewRuntimeGetsANewObject) {
     EXPECT_EQ(made, 2);
 }
 
+TEST_F(GameServicesInstance, EndsWithItsRuntimeOrWhenAnotherFactoryIsInstalled) {
+    struct Watched : testsupport::ScriptedGameServices {
+        explicit Watched(int& ended) : ended(ended) {}
+        ~Watched() override { ++ended; }
+        int& ended;
+    };
+    int ended = 0;
+    GameServices::install([&ended] { return std::make_unique<Watched>(ended); });
+    {
+        testsupport::Headless app;
+        GameServices::instance();
+        EXPECT_EQ(ended, 0);
+    }
+    EXPECT_EQ(ended, 1);
+    testsupport::Headless app;
+    GameServices::instance();
+    GameServices::install(counting());
+    EXPECT_EQ(ended, 2);
+    GameServices::instance();
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(GameServicesInstance, ALocalObjectLeftBusyByAnEndedRuntimeIsReplaced) {
     GameServices::install([this] {
         ++made;

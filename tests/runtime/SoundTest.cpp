@@ -154,6 +154,7 @@ TEST_F(SoundTest, AWaitingChannelWhoseDataNeverComesEndsByItself) {
         {"loaded anew", [&](auto& s) { s->load(rt::URLRequest(soundFile(500))); },
          [&](auto& s) { s->load(rt::URLRequest(soundFile(500))); }, nullptr},
         {"sound gone", [&](auto& s) { s->load(rt::URLRequest(soundFile(500))); }, [](auto& s) { s.reset(); }, nullptr},
+        {"closed", [&](auto& s) { s->load(rt::URLRequest(soundFile(500))); }, [](auto& s) { s->close(); }, nullptr},
     };
     for (const Case& c : cases) {
         auto sound = std::make_unique<rt::Sound>();
@@ -176,6 +177,29 @@ TEST_F(SoundTest, AWaitingChannelWhoseDataNeverComesEndsByItself) {
             EXPECT_TRUE(errors.empty()) << c.what;
         }
     }
+}
+
+TEST_F(SoundTest, CloseLetsTheDataGoAndAbandonsALoadWhileChannelsPlayingKeepWhatTheyPlay) {
+    const auto sound = loadedSound(500);
+    int reports = 0;
+    sound->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++reports; });
+    sound->addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { ++reports; });
+    const auto playing = sound->play();
+    sound->close();
+    EXPECT_EQ(sound->length(), 0);
+    app.advance(200);
+    EXPECT_TRUE(playing->isPlaying());
+    EXPECT_DOUBLE_EQ(playing->position(), 200);
+    EXPECT_EQ(playing->audibleVolume(), 1);
+    const auto afterClose = sound->play();
+    app.turn();
+    EXPECT_FALSE(afterClose->isPlaying());
+
+    sound->load(rt::URLRequest(soundFile(300, "other.wav")));
+    sound->close();
+    app.advance(100);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(sound->length(), 0);
 }
 
 TEST_F(SoundTest, StopHoldsThePositionAndReportsNothing) {

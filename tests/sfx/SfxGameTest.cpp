@@ -226,6 +226,20 @@ TEST(SfxGameFiles, AMissingOrUndecodableSoundIsSilentWithOneLogLineEach) {
     EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST(SfxGameRuntimes, TheSoundsAndTheChannelsEndWithTheirRuntime) {
+    {
+        testsupport::Headless app;
+        SfxGame::playMusic();
+        SfxGame::playRunning();
+        app.turn();
+        ASSERT_GT(SfxGame::running.length(), 0);
+    }
+    EXPECT_EQ(SfxGame::musicChannel, nullptr);
+    EXPECT_EQ(SfxGame::effectsChannel, nullptr);
+    EXPECT_EQ(SfxGame::running.length(), 0);
+    EXPECT_EQ(SfxGame::hey.length(), 0);
+}
+
 TEST(SfxGameRuntimes, ANewRuntimeLoadsTheSoundsAnewAndForgetsTheOldChannels) {
     std::shared_ptr<rt::SoundChannel> oldMusic;
     {
