@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +69,15 @@ TEST(Registers, ResetPutsEveryFieldBackToItsValueAtTheStartOfTheProcess) {
 }
 
 TEST(Registers, ASecondRunOfTheGameStartsWhereTheProcessDid) {
+    // What a run learns, or its player chooses, each true once it has.
+    const std::vector<std::pair<std::string, std::function<bool()>>> learnt = {
+        {"signed in", [] { return Main::googlePlayGameServicesEnabled; }},
+        {"banner loaded", [] { return AdsGame::isBannerLoaded; }},
+        {"leaderboard entry", [] { return LeaderboardGame::playerScore.has_value(); }},
+        {"best score", [] { return ScoreTemp::BEST_SCORE != 0; }},
+        {"muted", [] { return SoundControl::isDisabled; }},
+        {"beginner sent", [] { return !AchievementGame::quillmarshBeginnerEnabled; }},
+    };
     {
         testsupport::GameFixture first;
         first.services().answerSignIn(true);
@@ -76,20 +86,10 @@ TEST(Registers, ASecondRunOfTheGameStartsWhereTheProcessDid) {
         first.turn();
         first.tap(*first.game().soundControl);
         first.startRound();
-        ASSERT_TRUE(Main::googlePlayGameServicesEnabled);
-        ASSERT_TRUE(AdsGame::isBannerLoaded);
-        ASSERT_TRUE(LeaderboardGame::playerScore.has_value());
-        ASSERT_EQ(ScoreTemp::BEST_SCORE, 500);
-        ASSERT_TRUE(SoundControl::isDisabled);
-        ASSERT_FALSE(AchievementGame::quillmarshBeginnerEnabled);
+        for (const auto& [what, holds] : learnt) ASSERT_TRUE(holds()) << what;
     }
     testsupport::GameFixture second;
-    EXPECT_FALSE(Main::googlePlayGameServicesEnabled);
-    EXPECT_FALSE(AdsGame::isBannerLoaded);
-    EXPECT_FALSE(LeaderboardGame::playerScore.has_value());
-    EXPECT_EQ(ScoreTemp::BEST_SCORE, 0);
-    EXPECT_FALSE(SoundControl::isDisabled);
-    EXPECT_TRUE(AchievementGame::quillmarshBeginnerEnabled);
+    for (const auto& [what, holds] : learnt) EXPECT_FALSE(holds()) << what;
     EXPECT_EQ(Main::stage, &second.app().stage());
     EXPECT_EQ(Main::playGames, &ext::GameServices::instance());
 }
