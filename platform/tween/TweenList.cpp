@@ -19,13 +19,12 @@ rt::Micros toMicros(double seconds) { return std::llround(std::max(0.0, seconds)
 
 } // namespace
 
-TweenList::TweenList(rt::Runtime& runtime) : stage_(runtime.stage()) {
+TweenList::TweenList(rt::Runtime& runtime) {
     // Room for the few tweens that run at once, so that starting one seldom allocates.
     animations_.reserve(16);
-    onFrame_ = stage_.addEventListener(rt::Event::ENTER_FRAME, [this, &runtime](rt::Event&) { step(runtime.now()); });
+    runtime.stage().addEventListener(
+        rt::Event::ENTER_FRAME, [this, &runtime](rt::Event&) { step(runtime.now()); }, scope_);
 }
-
-TweenList::~TweenList() { stage_.removeEventListener(onFrame_); }
 
 TweenHandle TweenList::add(Target target, rt::Micros now, double seconds, std::initializer_list<Property> properties,
                            Options options) {

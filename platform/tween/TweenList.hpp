@@ -1,15 +1,14 @@
 #pragma once
 
 #include "runtime/Clock.hpp"
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 #include "tween/Animation.hpp"
 
 #include <vector>
 
 namespace rt {
 class Runtime;
-class Stage;
-} // namespace rt
+}
 
 namespace tween {
 
@@ -19,9 +18,6 @@ namespace tween {
 class TweenList {
 public:
     explicit TweenList(rt::Runtime& runtime);
-    ~TweenList();
-    TweenList(const TweenList&) = delete;
-    TweenList& operator=(const TweenList&) = delete;
 
     TweenHandle add(Target target, rt::Micros now, double seconds, std::initializer_list<Property> properties,
                     Options options);
@@ -33,9 +29,8 @@ private:
     // Tweens started during the step wait for the next one.
     void step(rt::Micros now);
 
-    rt::Stage& stage_;
-    rt::ListenerHandle onFrame_ = 0;
     std::vector<Animation> animations_;
+    rt::Scope scope_;
 };
 
 } // namespace tween

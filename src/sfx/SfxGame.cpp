@@ -2,11 +2,11 @@
 
 #include "runtime/LoadEvents.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/Trace.hpp"
 #include "runtime/URLRequest.hpp"
 
 #include <array>
-#include <cstddef>
 #include <utility>
 
 namespace game {
@@ -42,24 +42,23 @@ struct SfxGame::Loaded {
         {&noooo, "sounds/noooo.mp3"},
         {&gameOverAnimation, "sounds/gameOverAnimation.mp3"},
     }};
-    std::array<rt::ListenerHandle, 8> onError{};
 
     Loaded() {
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            onError[i] = files[i].first->on<rt::IOErrorEvent>(
-                rt::IOErrorEvent::IO_ERROR, [](rt::IOErrorEvent& e) { rt::trace("sound stays silent: ", e.text); });
-            files[i].first->load(rt::URLRequest(files[i].second));
+        for (const auto& [sound, file] : files) {
+            sound->on<rt::IOErrorEvent>(
+                rt::IOErrorEvent::IO_ERROR, [](rt::IOErrorEvent& e) { rt::trace("sound stays silent: ", e.text); },
+                scope);
+            sound->load(rt::URLRequest(file));
         }
     }
 
     ~Loaded() {
         musicChannel.reset();
         effectsChannel.reset();
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            files[i].first->removeEventListener(onError[i]);
-            files[i].first->close();
-        }
+        for (const auto& [sound, file] : files) sound->close();
     }
+
+    rt::Scope scope;
 };
 
 void SfxGame::load() { rt::Runtime::current().services().get<Loaded>(); }
