@@ -2,6 +2,7 @@
 
 #include "runtime/Error.hpp"
 #include "runtime/FileStream.hpp"
+#include "runtime/PercentEncoding.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <cerrno>
@@ -21,22 +22,7 @@ File File::resolvePath(std::string_view relative) const {
     return File((path_ / std::filesystem::path(relative)).lexically_normal());
 }
 
-std::string File::url() const {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (unsigned char ch : path_.string()) {
-        const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                           ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
-        if (plain) {
-            out += static_cast<char>(ch);
-        } else {
-            out += '%';
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return out;
-}
+std::string File::url() const { return "file://" + PercentEncoding::encode(path_.string(), "/"); }
 
 bool File::exists() const {
     std::error_code ec;

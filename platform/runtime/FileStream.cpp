@@ -1,6 +1,8 @@
 #include "runtime/FileStream.hpp"
 
 #include "runtime/Error.hpp"
+#include "runtime/LoadEvents.hpp"
+#include "runtime/Runtime.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,7 +25,8 @@ void FileStream::fail(const char* what) {
 }
 
 void FileStream::open(const File& file, FileMode mode) {
-    if (fd_ >= 0) close();
+    if (mode == FileMode::READ) throw Error("files are read asynchronously: openAsync");
+    close();
     file_ = file;
     std::error_code ec;
     std::filesystem::create_directories(file.path().parent_path(), ec);
@@ -50,6 +53,33 @@ File FileStream::openTemporary(const File& file) {
     return file_;
 }
 
+void FileStream::openAsync(const File& file, FileMode mode) {
+    if (mode != FileMode::READ) throw Error("files are written synchronously: open");
+    close();
+    file_ = file;
+    const std::uint64_t ticket = *ticket_;
+    std::weak_ptr<std::uint64_t> watch = ticket_;
+    Runtime::current().post([this, watch, ticket] {
+        const auto live = watch.lock();
+        if (!live || *live != ticket) return;
+        try {
+            std::optional<std::string> content = file_.readContents();
+            if (!content) throw IOError("cannot read " + file_.nativePath() + ": no such file");
+            read_ = ByteArray(std::move(*content));
+        } catch (const IOError& e) {
+            IOErrorEvent error(e.what());
+            dispatchEvent(error);
+            return;
+        }
+        ProgressEvent progress(read_.length(), read_.length());
+        dispatchEvent(progress);
+        // A progress listener may have closed the stream.
+        if (*ticket_ != ticket) return;
+        Event complete(Event::COMPLETE);
+        dispatchEvent(complete);
+    });
+}
+
 void FileStream::writeUTFBytes(std::string_view text) {
     writeBytes(std::as_bytes(std::span(text.data(), text.size())));
 }
@@ -68,6 +98,8 @@ void FileStream::writeBytes(std::span<const std::byte> bytes) {
 }
 
 void FileStream::close() {
+    ++*ticket_;
+    read_ = ByteArray();
     if (fd_ < 0) return;
     if (::fsync(fd_) != 0 && errno != EINVAL) fail("write");
     const int fd = fd_;

@@ -14,6 +14,14 @@ public:
     std::string text;
 };
 
+// The HTTP status that a remote load received, before its completion or its error.
+class HTTPStatusEvent : public Event {
+public:
+    static constexpr std::string_view HTTP_STATUS = "httpStatus";
+    explicit HTTPStatusEvent(int code) : Event(HTTP_STATUS), status(code) {}
+    int status;
+};
+
 class ProgressEvent : public Event {
 public:
     static constexpr std::string_view PROGRESS = "progress";

@@ -2,6 +2,7 @@
 
 #include "runtime/Error.hpp"
 #include "runtime/HeadlessHost.hpp"
+#include "runtime/HttpClient.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/MouseEvent.hpp"
 #include "runtime/SoundMixer.hpp"
@@ -48,7 +49,7 @@ Runtime::Runtime(const RuntimeOptions& options)
       timers_(*clock_),
       random_(options.seed.value_or(timeSeed())),
       stage_(std::make_shared<Stage>()),
-      framePeriod_(std::llround(1e6 / descriptor_.frameRate)) {
+      framePeriod_(std::llround(1e6 / descriptor_.frameRate)), httpSettings_(options.http) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, headless_ ? "dummy" : "");
     if (headless_) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -78,6 +79,7 @@ Runtime::~Runtime() {
     // The application's objects go first, while the runtime they stand on still runs.
     while (stage_->numChildren() > 0) stage_->removeChildAt(stage_->numChildren() - 1);
     services_.end();
+    http_.reset();
     liveRuntime = nullptr;
     soundMixer_.reset();
     host_.reset();
@@ -90,6 +92,11 @@ Runtime& Runtime::current() {
 }
 
 bool Runtime::exists() { return liveRuntime != nullptr; }
+
+HttpClient& Runtime::http() {
+    if (!http_) http_ = std::make_unique<HttpClient>(*this, httpSettings_);
+    return *http_;
+}
 
 bool Runtime::rendererIsLive(std::uint64_t generation) {
     return liveRuntime && liveRuntime->rendererGeneration_ == generation;

@@ -6,6 +6,7 @@
 #include "runtime/Host.hpp"
 #include "runtime/Layer.hpp"
 #include "runtime/NativeApplication.hpp"
+#include "runtime/NetworkInfo.hpp"
 #include "runtime/PointerInput.hpp"
 #include "runtime/PostQueue.hpp"
 #include "runtime/Random.hpp"
@@ -26,6 +27,7 @@ struct SDL_Surface;
 
 namespace rt {
 
+class HttpClient;
 class Scope;
 class SoundMixer;
 
@@ -70,6 +72,9 @@ public:
     Random& random() { return random_; }
     SoundMixer& soundMixer() { return *soundMixer_; }
     Services& services() { return services_; }
+    // Remote locations' transfers; its worker thread starts at the first use.
+    HttpClient& http();
+    NetworkInfo& networkInfo() { return networkInfo_; }
     bool headless() const { return headless_; }
 
     Micros now() const { return clock_->now(); }
@@ -152,6 +157,12 @@ private:
     Micros nextFrame_ = 0;
     Micros lastFrame_ = 0;
     std::uint64_t frameCount_ = 0;
+
+    NetworkInfo networkInfo_;
+    HttpSettings httpSettings_;
+    // Reset by ~Runtime once the services have ended: its thread stops, and its tasks are never
+    // delivered, before the rest goes.
+    std::unique_ptr<HttpClient> http_;
 
     // Ended by ~Runtime before any other part goes.
     Services services_{*this};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Directories.hpp"
+#include "runtime/HttpSettings.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct RuntimeOptions {
     SoundOutput sound = SoundOutput::AUTOMATIC;
     // Headless runs may skip drawing their frames; capture() and screenshots still draw.
     bool drawFrames = true;
+    HttpSettings http;
 };
 
 } // namespace rt

@@ -1,9 +1,13 @@
 #include "runtime/URLLoader.hpp"
 
 #include "runtime/Error.hpp"
+#include "runtime/HttpClient.hpp"
 #include "runtime/LoadEvents.hpp"
+#include "runtime/PercentEncoding.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -13,24 +17,12 @@ namespace rt {
 
 namespace {
 
-int hexValue(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
+bool isRemote(const std::string& url) {
+    const auto scheme = [&](std::string_view prefix) {
+        return url.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), url.begin(), [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
+    };
+    return scheme("http://") || scheme("https://");
 }
 
 } // namespace
@@ -41,8 +33,8 @@ std::filesystem::path URLLoader::localPath(const std::string& url) {
     if (url.rfind("file://", 0) == 0) {
         const std::string rest = url.substr(7);
         // Only the local host: file:///path or file://localhost/path.
-        if (!rest.empty() && rest[0] == '/') return percentDecoded(rest);
-        if (rest.rfind("localhost/", 0) == 0) return percentDecoded(rest.substr(9));
+        if (!rest.empty() && rest[0] == '/') return PercentEncoding::decode(rest);
+        if (rest.rfind("localhost/", 0) == 0) return PercentEncoding::decode(rest.substr(9));
         throw IOError("cannot load " + url + ": not a file on this machine");
     }
     if (url.find("://") != std::string::npos) throw IOError("cannot load " + url + ": unsupported location");
@@ -51,7 +43,9 @@ std::filesystem::path URLLoader::localPath(const std::string& url) {
 }
 
 void URLLoader::load(const URLRequest& request) {
-    const std::uint64_t ticket = ++*ticket_;
+    close();
+    if (isRemote(request.url)) return loadRemote(request);
+    const std::uint64_t ticket = *ticket_;
     std::weak_ptr<std::uint64_t> watch = ticket_;
     const std::string url = request.url;
     // The read itself runs at the next turn, so that it never completes inside load().
@@ -67,7 +61,46 @@ void URLLoader::load(const URLRequest& request) {
     });
 }
 
-void URLLoader::close() { ++*ticket_; }
+void URLLoader::close() {
+    ++*ticket_;
+    remote_.cancelAll();
+}
+
+void URLLoader::loadRemote(const URLRequest& request) {
+    HttpRequest http{request.url, request.method == URLRequestMethod::POST, {}};
+    const std::string variables = request.data ? request.data->toString() : "";
+    if (http.post) {
+        http.formBody = variables;
+    } else if (!variables.empty()) {
+        http.url += (http.url.find('?') == std::string::npos ? "?" : "&") + variables;
+    }
+    HttpClient::Listener listener;
+    listener.progress = [this](std::uint64_t loaded, std::uint64_t total) {
+        bytesLoaded = loaded;
+        bytesTotal = total;
+        ProgressEvent progress(loaded, total);
+        dispatchEvent(progress);
+    };
+    listener.status = [this](int code) {
+        HTTPStatusEvent status(code);
+        dispatchEvent(status);
+    };
+    listener.complete = [this](std::string body) {
+        data = std::move(body);
+        dropByteOrderMark();
+        Event complete(Event::COMPLETE);
+        dispatchEvent(complete);
+    };
+    listener.failed = [this](std::string message) {
+        IOErrorEvent error(std::move(message));
+        dispatchEvent(error);
+    };
+    Runtime::current().http().start(std::move(http), std::move(listener), remote_);
+}
+
+void URLLoader::dropByteOrderMark() {
+    if (dataFormat == URLLoaderDataFormat::TEXT && data.rfind("\xEF\xBB\xBF", 0) == 0) data.erase(0, 3);
+}
 
 void URLLoader::finishLocal(const std::filesystem::path& path) {
     std::error_code ec;
@@ -80,7 +113,7 @@ void URLLoader::finishLocal(const std::filesystem::path& path) {
     content << in.rdbuf();
     if (in.bad()) throw IOError("cannot load " + path.string() + ": read failed");
     data = content.str();
-    if (dataFormat == URLLoaderDataFormat::TEXT && data.rfind("\xEF\xBB\xBF", 0) == 0) data.erase(0, 3);
+    dropByteOrderMark();
     bytesLoaded = bytesTotal = data.size();
     const std::uint64_t ticket = *ticket_;
     ProgressEvent progress(bytesLoaded, bytesTotal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/URLRequest.hpp"
 
 #include <cstdint>
@@ -15,6 +16,11 @@ enum class URLLoaderDataFormat { TEXT, BINARY };
 // Loads a whole resource. It always completes on a later turn of the runtime's loop, never
 // inside load(): with ProgressEvent, then Event::COMPLETE (data holds the content) or
 // IOErrorEvent. In TEXT format a leading UTF-8 byte-order mark is dropped.
+//
+// http: and https: locations go through the runtime's HttpClient: progress as the body
+// arrives (at most once a loop turn), then HTTPStatusEvent, then the completion; a failed
+// transfer, an HTTP status of 400 or more among them, ends in IOErrorEvent naming the
+// location and the cause.
 class URLLoader : public EventDispatcher {
 public:
     URLLoader() = default;
@@ -35,10 +41,15 @@ public:
     static std::filesystem::path localPath(const std::string& url);
 
 private:
+    void loadRemote(const URLRequest& request);
     void finishLocal(const std::filesystem::path& path);
+    // In TEXT format, a leading UTF-8 byte-order mark is no part of the data.
+    void dropByteOrderMark();
 
     // Shared with the queued completion, which does nothing once the loader has moved on.
     std::shared_ptr<std::uint64_t> ticket_ = std::make_shared<std::uint64_t>(0);
+    // Last: the remote transfer in flight ends before the rest of the loader goes.
+    Scope remote_;
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #include "runtime/Error.hpp"
 #include "runtime/File.hpp"
 #include "runtime/FileStream.hpp"
+#include "runtime/LoadEvents.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/Headless.hpp"
 #include "support/Unprivileged.hpp"
@@ -10,6 +11,8 @@
 #include <sys/stat.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,49 @@ TEST(File, AReplacementThatCannotBeWrittenKeepsTheOldContent) {
     }
     EXPECT_EQ(testsupport::readFile(file.path()), "805");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"score.dat"});
+}
+
+// What an asynchronous read reports.
+struct ReadRecorder {
+    explicit ReadRecorder(rt::FileStream& stream) {
+        stream.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) {
+            events.push_back("complete:" + stream.readUTFBytes(stream.bytesAvailable()));
+        });
+        stream.on<rt::ProgressEvent>(rt::ProgressEvent::PROGRESS, [&](rt::ProgressEvent& e) {
+            events.push_back("progress:" + std::to_string(e.bytesLoaded) + "/" + std::to_string(e.bytesTotal));
+        });
+        stream.on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, [&](rt::IOErrorEvent& e) { events.push_back(e.text); });
+    }
+    std::vector<std::string> events;
+};
+
+TEST(FileStream, AsynchronousReadsCompleteOnALaterTurn) {
+    testsupport::Headless app;
+    const rt::File file(app.home().write("saved.txt", std::string("a\0b", 3)));
+    rt::FileStream stream;
+    ReadRecorder r(stream);
+    stream.openAsync(file, rt::FileMode::READ);
+    EXPECT_TRUE(r.events.empty());
+    app.turn();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"progress:3/3", "complete:" + std::string("a\0b", 3)}));
+    EXPECT_EQ(stream.bytesAvailable(), 0u);
+}
+
+TEST(FileStream, AsynchronousReadFailuresAndClosesReportOnlyWhatIsDue) {
+    testsupport::Headless app;
+    const rt::File missing(app.home() / "missing.txt");
+    rt::FileStream failing;
+    ReadRecorder failed(failing);
+    failing.openAsync(missing, rt::FileMode::READ);
+    rt::FileStream closed;
+    ReadRecorder closedEvents(closed);
+    closed.openAsync(rt::File(app.home().write("there.txt", "x")), rt::FileMode::READ);
+    closed.close();
+    app.turn();
+    EXPECT_EQ(failed.events, (std::vector<std::string>{"cannot read " + missing.nativePath() + ": no such file"}));
+    EXPECT_TRUE(closedEvents.events.empty());
+    EXPECT_THROW(closed.openAsync(missing, rt::FileMode::WRITE), rt::Error);
+    EXPECT_THROW(closed.open(missing, rt::FileMode::READ), rt::Error);
 }
 
 } // namespace

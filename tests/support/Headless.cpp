@@ -21,6 +21,7 @@ Headless::Headless(const Options& options) {
     o.seed = options.seed;
     o.scale = options.scale;
     o.drawFrames = options.drawFrames;
+    o.http = options.http;
     if (!options.applicationDirectory.empty()) o.directories.application = options.applicationDirectory.string();
     if (!options.cacheDirectory.empty()) o.directories.cache = options.cacheDirectory.string();
     runtime_ = std::make_unique<rt::Runtime>(o);

@@ -22,6 +22,8 @@ public:
         bool drawFrames = true;
         // The cache directory; default: one in the temporary folder, gone with it.
         std::filesystem::path cacheDirectory{};
+        // Remote transfers: time-outs, body cap, the extra trusted CA file.
+        rt::HttpSettings http{};
     };
 
     Headless();
