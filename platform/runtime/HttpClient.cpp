@@ -10,15 +10,16 @@
 namespace rt {
 
 HttpClient::HttpClient(Runtime& runtime, const HttpSettings& settings) : runtime_(runtime), settings_(settings) {
+    // Without libcurl or the extra authorities, every transfer fails, telling why.
     try {
         trust_ = std::make_unique<TrustStore>(settings_.caFile());
-    } catch (const IOError& e) {
+        worker_ = std::make_unique<HttpWorker>([this](std::uint64_t id, HttpOutcome outcome) {
+            auto ended = std::make_shared<HttpOutcome>(std::move(outcome));
+            runtime_.post([this, id, ended] { tellEnd(id, *ended); });
+        });
+    } catch (const Error& e) {
         unusable_ = e.what();
     }
-    worker_ = std::make_unique<HttpWorker>([this](std::uint64_t id, HttpOutcome outcome) {
-        auto ended = std::make_shared<HttpOutcome>(std::move(outcome));
-        runtime_.post([this, id, ended] { tellEnd(id, *ended); });
-    });
 }
 
 HttpClient::~HttpClient() {
@@ -54,7 +55,7 @@ void HttpClient::cancel(TransferId id) {
     if (found == listeners_.end()) return;
     found->second->cancelled = true;
     end(id);
-    worker_->cancel(id);
+    if (worker_) worker_->cancel(id);
 }
 
 void HttpClient::end(TransferId id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/HttpOutcome.hpp"
 #include "runtime/HttpRequest.hpp"
 #include "runtime/HttpSettings.hpp"
 
@@ -65,7 +66,7 @@ private:
     Runtime& runtime_;
     HttpSettings settings_;
     std::unique_ptr<TrustStore> trust_;
-    // Why no transfer can run, when the extra certificate file cannot be read.
+    // Why no transfer can run: libcurl cannot be opened, or the extra authorities' file read.
     std::string unusable_;
     TransferId lastId_ = 0;
     std::unordered_map<TransferId, std::shared_ptr<Entry>> listeners_;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "runtime/HttpOutcome.hpp"
 #include "runtime/HttpRequest.hpp"
 #include "runtime/HttpSettings.hpp"
+#include "runtime/TransferProgress.hpp"
 
 #include <curl/curl.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,15 +17,6 @@ namespace rt {
 
 struct Curl;
 class TrustStore;
-
-// Bytes received of a transfer's body, written by the worker thread and read by the main
-// thread. `reportPending` is set while a report of them waits in the main loop, so that a
-// transfer has at most one report there.
-struct TransferProgress {
-    std::atomic<std::uint64_t> loaded{0};
-    std::atomic<std::uint64_t> total{0};
-    std::atomic<bool> reportPending{false};
-};
 
 // One transfer on the HTTP worker thread: its libcurl handle, its body as it arrives, and how
 // it ended. Worker thread only, but for `progress`.
@@ -52,13 +44,14 @@ public:
     HttpOutcome finished(CURLcode code);
     // Nothing arrived before the stall deadline.
     HttpOutcome stalled() const;
+    // Failed for `cause`, after an HTTP `status` (0 for none).
+    HttpOutcome failure(int status, const std::string& cause) const;
 
 private:
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int onSslContext(CURL* handle, void* sslContext, void* self);
     static int onConnected(void* self, char* remoteIp, char* localIp, int remotePort, int localPort);
-    HttpOutcome failure(int status, const std::string& cause) const;
     std::string certificateCause() const;
 
     std::uint64_t id_;

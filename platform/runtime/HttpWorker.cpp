@@ -77,8 +77,8 @@ void HttpWorker::takeRequests() {
     for (auto& transfer : starting) {
         const CURLMcode added = curl_.multi_add_handle(multi_, transfer->handle());
         const std::uint64_t id = transfer->id();
-        running_.emplace(id, std::move(transfer));
-        if (added != CURLM_OK) end(id, HttpOutcome{false, 0, {}, std::string("cannot start: ") + curl_.multi_strerror(added)});
+        HttpTransfer& started = *running_.emplace(id, std::move(transfer)).first->second;
+        if (added != CURLM_OK) end(id, started.failure(0, std::string("cannot start (") + curl_.multi_strerror(added) + ")"));
     }
     for (const std::uint64_t id : cancelling) {
         const auto found = running_.find(id);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/HttpRequest.hpp"
+#include "runtime/HttpOutcome.hpp"
 
 #include <curl/curl.h>
 
