@@ -14,8 +14,6 @@ namespace testsupport {
 namespace {
 
 constexpr const char* CONTENT_TYPE = "application/octet-stream";
-// Enough workers for many parallel transfers and a few held ones.
-constexpr std::size_t WORKERS = 32;
 
 void notFound(httplib::Response& response) {
     response.status = 404;
@@ -46,11 +44,11 @@ struct HttpsServer::Rule {
     bool released = false;
 };
 
-HttpsServer::HttpsServer(Certificate certificate) {
+HttpsServer::HttpsServer(Certificate certificate, std::size_t workers) {
     const auto id = identity(certificate);
     server_ = std::make_unique<httplib::SSLServer>(id.certificate, id.key);
     if (!server_->is_valid()) throw std::runtime_error("cannot start the test HTTPS server");
-    server_->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+    server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server_->set_keep_alive_timeout(1);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         answer(request, response);

@@ -47,7 +47,8 @@ public:
         std::string body;
     };
 
-    explicit HttpsServer(Certificate certificate = Certificate::TRUSTED);
+    // `workers`: the requests it serves at once, connections kept alive between them included.
+    explicit HttpsServer(Certificate certificate = Certificate::TRUSTED, std::size_t workers = 32);
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;
