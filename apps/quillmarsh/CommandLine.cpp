@@ -57,6 +57,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.screenshot = value();
         } else if (flag == "--scale") {
             cl.runtime.scale = number<double>(flag, value(), 0.25, 8);
+        } else if (flag == "--device") {
+            cl.runtime.device = rt::DeviceProfile::parse(value());
         } else if (flag == "--app-dir") {
             cl.runtime.directories.application = value();
         } else if (flag == "--storage-dir") {
@@ -83,6 +85,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --services NAME     game services: local (a profile on this device, the default) or off\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --scale F           window size as a multiple of the design size (default 1)\n"
+           "  --device SPEC       headless: the device to stand for, WIDTHxHEIGHT[,touch][,os=DESCRIPTION]\n"
            "  --app-dir DIR       where the application's files are (default: beside the program)\n"
            "  --storage-dir DIR   the application's lasting data (default $XDG_DATA_HOME/<id>)\n"
            "  --cache-dir DIR     the application's cache, holding the best score (default $XDG_CACHE_HOME/<id>)\n"

@@ -32,6 +32,10 @@ public:
 
     double width() const override;
     double height() const override;
+    // False: neither this object nor anything it holds takes the pointer, which falls through
+    // to what lies below.
+    bool touchable() const { return touchable_; }
+    void setTouchable(bool v) { touchable_ = v; }
 
     DisplayObjectContainer* parent() const { return parent_; }
     Displayable* displayParent() const override;
@@ -48,9 +52,11 @@ public:
     // Bounds in `targetSpace` (null: the stage), children included.
     Rectangle getBounds(const DisplayObject* targetSpace) const;
 
-    // Whether a stage point falls on something this object draws; invisible objects never hit.
+    // Whether a stage point falls on something this object draws; invisible objects never hit,
+    // nor do descendants that are not touchable.
     bool hitTestPoint(Point global) const { return const_cast<DisplayObject*>(this)->hitObject(global) != nullptr; }
     // The topmost object at a stage point, this one or a descendant; null when none is there.
+    // Descendants that are not touchable are passed over with all they hold.
     virtual DisplayObject* hitObject(Point global);
 
     // Dispatches to this object and then, if the event bubbles, to each container up to the
@@ -68,6 +74,7 @@ protected:
 private:
     friend class DisplayObjectContainer;
     DisplayObjectContainer* parent_ = nullptr;
+    bool touchable_ = true;
 };
 
 } // namespace rt

@@ -78,6 +78,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 DisplayObject* DisplayObjectContainer::hitObject(Point global) {
     if (!visible()) return nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        if (!(*it)->touchable()) continue;
         if (DisplayObject* hit = (*it)->hitObject(global)) return hit;
     }
     return DisplayObject::hitObject(global);

@@ -9,7 +9,10 @@
 
 namespace rt {
 
-HeadlessHost::HeadlessHost(int width, int height, PostQueue& posted) : posted_(posted) { create(width, height); }
+HeadlessHost::HeadlessHost(int width, int height, PostQueue& posted, std::optional<DeviceProfile> device)
+    : posted_(posted), device_(std::move(device)) {
+    create(width, height);
+}
 
 HeadlessHost::~HeadlessHost() { destroy(); }
 

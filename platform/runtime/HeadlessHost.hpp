@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/DeviceProfile.hpp"
 #include "runtime/Host.hpp"
+
+#include <optional>
 
 struct SDL_Surface;
 
@@ -9,17 +12,19 @@ namespace rt {
 class PostQueue;
 
 // An offscreen picture drawn by SDL's software renderer; no window, no input of its own. Its
-// wait ends as soon as work is posted to the runtime, from any thread.
+// wait ends as soon as work is posted to the runtime, from any thread. Without a device
+// profile its screen is the picture and it has no touch screen.
 class HeadlessHost final : public Host {
 public:
-    HeadlessHost(int width, int height, PostQueue& posted);
+    HeadlessHost(int width, int height, PostQueue& posted, std::optional<DeviceProfile> device);
     ~HeadlessHost() override;
 
     SDL_Renderer* renderer() override { return renderer_; }
     int width() const override { return width_; }
     int height() const override { return height_; }
-    int screenWidth() const override { return width_; }
-    int screenHeight() const override { return height_; }
+    int screenWidth() const override { return device_ ? device_->screenWidth : width_; }
+    int screenHeight() const override { return device_ ? device_->screenHeight : height_; }
+    bool touchscreen() const override { return device_ && device_->touchscreen; }
     void pollEvents(Runtime&) override {}
     // `timeout` is real time: the headless clock moves only when told to.
     void wait(Micros timeout) override;
@@ -33,6 +38,7 @@ private:
     void destroy();
 
     PostQueue& posted_;
+    std::optional<DeviceProfile> device_;
     int width_ = 0;
     int height_ = 0;
     SDL_Surface* surface_ = nullptr;

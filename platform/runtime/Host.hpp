@@ -21,6 +21,8 @@ public:
     // The size of the whole screen the picture could fill.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
+    // Whether a touch screen is attached.
+    virtual bool touchscreen() const = 0;
     // Hands pending window and input events to the runtime.
     virtual void pollEvents(Runtime& runtime) = 0;
     // Sleeps until an event arrives or `timeout` passes.

@@ -5,12 +5,17 @@
 namespace rt {
 
 // A pointer event on the native display list; it bubbles from the object under the pointer
-// up through its containers.
+// up through its containers. Fingers send these too, whatever the touch input mode.
 class MouseEvent : public Event {
 public:
     static constexpr std::string_view MOUSE_DOWN = "mouseDown";
     static constexpr std::string_view MOUSE_MOVE = "mouseMove";
     static constexpr std::string_view MOUSE_UP = "mouseUp";
+    // A press and its release: sent to the innermost object that holds both the object pressed
+    // and the one released over. DOUBLE_CLICK follows a second click on the same object soon
+    // after the first.
+    static constexpr std::string_view CLICK = "click";
+    static constexpr std::string_view DOUBLE_CLICK = "doubleClick";
 
     MouseEvent(std::string_view type, double x, double y) : Event(type, true), stageX(x), stageY(y) {}
     double stageX;

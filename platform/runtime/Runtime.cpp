@@ -4,7 +4,6 @@
 #include "runtime/HeadlessHost.hpp"
 #include "runtime/HttpClient.hpp"
 #include "runtime/KeyboardEvent.hpp"
-#include "runtime/MouseEvent.hpp"
 #include "runtime/SoundMixer.hpp"
 #include "runtime/WindowHost.hpp"
 
@@ -35,7 +34,10 @@ std::uint64_t timeSeed() {
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : headless_(options.headless),
+    : headless_([&] {
+          if (options.device && !options.headless) throw Error("a device profile is for headless runs only");
+          return options.headless;
+      }()),
       drawFrames_(!options.headless || options.drawFrames),
       descriptor_([&] {
           if (liveRuntime) throw Error("only one runtime can exist at a time");
@@ -59,7 +61,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     const int height = std::max(1, static_cast<int>(std::lround(descriptor_.designHeight * options.scale)));
     try {
         if (headless_) {
-            host_ = std::make_unique<HeadlessHost>(width, height, posted_);
+            host_ = std::make_unique<HeadlessHost>(width, height, posted_, options.device);
         } else {
             host_ = std::make_unique<WindowHost>(descriptor_.name, width, height);
         }
@@ -68,6 +70,10 @@ Runtime::Runtime(const RuntimeOptions& options)
         throw;
     }
     rendererGeneration_ = newRendererGeneration();
+    const bool namedSystem = options.device && !options.device->os.empty();
+    capabilities_ = std::make_unique<Capabilities>(
+        namedSystem ? options.device->os : Capabilities::systemDescription(), *host_);
+    nativePointer_ = std::make_unique<NativePointer>(*stage_, *clock_, *capabilities_);
     stage_->setFrameRate(descriptor_.frameRate);
     stage_->setSize(host_->width(), host_->height());
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
@@ -224,15 +230,8 @@ void Runtime::removeLayer(Layer* layer) {
     std::erase_if(pointerOwners_, [layer](const PointerOwner& o) { return o.layer == layer; });
 }
 
-void Runtime::dispatchNativePointer(const PointerInput& input) {
-    static constexpr std::string_view types[] = {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP,
-                                                 MouseEvent::MOUSE_MOVE};
-    DisplayObject* target = stage_->hitObject({input.x, input.y});
-    MouseEvent event(types[static_cast<int>(input.phase)], input.x, input.y);
-    (target ? target : stage_.get())->dispatchBubbling(event);
-}
-
 void Runtime::pointer(const PointerInput& input) {
+    stage_->setMousePosition(input.x, input.y);
     const auto owned = std::find_if(pointerOwners_.begin(), pointerOwners_.end(),
                                     [&input](const PointerOwner& o) { return o.id == input.id; });
     if (input.phase == PointerPhase::MOVE || input.phase == PointerPhase::UP) {
@@ -243,15 +242,15 @@ void Runtime::pointer(const PointerInput& input) {
         if (owner.layer) {
             owner.layer->pointer(input);
         } else {
-            dispatchNativePointer(input);
+            nativePointer_->deliver(input);
         }
         return;
     }
     if (owned != pointerOwners_.end()) pointerOwners_.erase(owned); // a press whose release never came
     Layer* taker = nullptr;
-    const bool native = stage_->hitObject({input.x, input.y}) != nullptr;
+    const bool native = nativePointer_->takes({input.x, input.y});
     if (native) {
-        dispatchNativePointer(input);
+        nativePointer_->deliver(input);
     } else {
         for (auto it = layers_.rbegin(); it != layers_.rend() && !taker; ++it) {
             if ((*it)->pointer(input)) taker = *it;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "runtime/ApplicationDescriptor.hpp"
+#include "runtime/Capabilities.hpp"
 #include "runtime/Clock.hpp"
 #include "runtime/Directories.hpp"
 #include "runtime/Host.hpp"
 #include "runtime/Layer.hpp"
 #include "runtime/NativeApplication.hpp"
+#include "runtime/NativePointer.hpp"
 #include "runtime/NetworkInfo.hpp"
 #include "runtime/PointerInput.hpp"
 #include "runtime/PostQueue.hpp"
@@ -68,6 +70,8 @@ public:
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     NativeApplication& application() { return application_; }
+    const Capabilities& capabilities() const { return *capabilities_; }
+    NativePointer& nativePointer() { return *nativePointer_; }
     TimerService& timers() { return timers_; }
     Random& random() { return random_; }
     SoundMixer& soundMixer() { return *soundMixer_; }
@@ -105,7 +109,8 @@ public:
     SDL_Renderer* renderer() { return host_->renderer(); }
 
     // Input, from the window or injected by tests. Pointers go to the native display list
-    // first and then down the layers until one takes them.
+    // first and then down the layers until one takes them; the stage's pointer position
+    // follows every one.
     void pointer(const PointerInput& input);
     void key(std::string_view type, int keyCode, bool repeat);
     // The window changed size, or a headless run asks for another size. When the host replaces
@@ -123,7 +128,6 @@ public:
 private:
     void frame();
     void draw();
-    void dispatchNativePointer(const PointerInput& input);
     void wakeHost();
     void scheduleNextFrame();
     // The earliest time something is due: a frame, a timer or the end of a sound.
@@ -141,7 +145,9 @@ private:
     NativeApplication application_;
     std::unique_ptr<Host> host_;
     std::uint64_t rendererGeneration_ = 0;
+    std::unique_ptr<Capabilities> capabilities_;
     std::shared_ptr<Stage> stage_;
+    std::unique_ptr<NativePointer> nativePointer_;
     std::unique_ptr<SoundMixer> soundMixer_;
     std::vector<Layer*> layers_;
     // Who took each pointer that is down: a layer, or the native display list (null).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/DeviceProfile.hpp"
 #include "runtime/Directories.hpp"
 #include "runtime/HttpSettings.hpp"
 
@@ -27,6 +28,9 @@ struct RuntimeOptions {
     // Headless runs may skip drawing their frames; capture() and screenshots still draw.
     bool drawFrames = true;
     HttpSettings http;
+    // Headless only: the device the run stands for; without one, this machine with no touch
+    // screen and a screen the size of the picture.
+    std::optional<DeviceProfile> device;
 };
 
 } // namespace rt

@@ -23,6 +23,9 @@ public:
     int fullScreenWidth() const { return fullScreenWidth_; }
     int fullScreenHeight() const { return fullScreenHeight_; }
     double frameRate() const { return frameRate_; }
+    // Where the pointer was last reported, whoever took it; (0, 0) before the first report.
+    double mouseX() const { return mouseX_; }
+    double mouseY() const { return mouseY_; }
 
     std::string scaleMode = NO_SCALE;
     std::string align = TOP_LEFT;
@@ -35,12 +38,15 @@ private:
     void setFullScreenSize(int width, int height) { fullScreenWidth_ = width, fullScreenHeight_ = height; }
     void setFrameRate(double fps) { frameRate_ = fps; }
     void setDisplayState(std::string state) { displayState_ = std::move(state); }
+    void setMousePosition(double x, double y) { mouseX_ = x, mouseY_ = y; }
 
     int width_ = 0;
     int height_ = 0;
     int fullScreenWidth_ = 0;
     int fullScreenHeight_ = 0;
     double frameRate_ = 60;
+    double mouseX_ = 0;
+    double mouseY_ = 0;
     std::string displayState_ = NORMAL;
 };
 

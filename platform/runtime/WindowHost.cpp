@@ -68,6 +68,8 @@ int WindowHost::screenHeight() const {
     return SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.h : height();
 }
 
+bool WindowHost::touchscreen() const { return SDL_GetNumTouchDevices() > 0; }
+
 void WindowHost::pollEvents(Runtime& runtime) {
     // Window coordinates differ from the picture's pixels on high-density screens.
     int windowW = 1, windowH = 1;

@@ -21,6 +21,7 @@ public:
     int height() const override;
     int screenWidth() const override;
     int screenHeight() const override;
+    bool touchscreen() const override;
     void pollEvents(Runtime& runtime) override;
     void wait(Micros timeout) override;
     void present() override;

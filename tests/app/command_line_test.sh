@@ -33,6 +33,13 @@ echo "$out" | grep -Eq 'rounds=[1-9]' || fail "with local services: $out"
 if err=$("$exe" --headless --services bogus 2>&1); then fail "an unknown services backend was accepted"; fi
 echo "$err" | grep -q -- '--services needs local or off, not "bogus"' || fail "message was: $err"
 
+"$exe" --headless --device "480x800,touch,os=Linux 3.4.0" --frames 5 "${dirs[@]}" >/dev/null ||
+  fail "a headless run on a touch phone failed"
+if err=$("$exe" --headless --device 480 2>&1); then fail "a device without a screen size was accepted"; fi
+echo "$err" | grep -q -- 'a device needs a screen of WIDTHxHEIGHT' || fail "message was: $err"
+if err=$("$exe" --device 480x800 "${dirs[@]}" 2>&1); then fail "a device profile was accepted for a window"; fi
+echo "$err" | grep -q -- 'a device profile is for headless runs only' || fail "message was: $err"
+
 if err=$("$exe" --frames 2>&1); then fail "a flag without its value was accepted"; fi
 echo "$err" | grep -q -- "--frames needs a value" || fail "message was: $err"
 if err=$("$exe" --bogus 2>&1); then fail "an unknown flag was accepted"; fi

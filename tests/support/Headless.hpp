@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -24,6 +25,8 @@ public:
         std::filesystem::path cacheDirectory{};
         // Remote transfers: time-outs, body cap, the extra trusted CA file.
         rt::HttpSettings http{};
+        // The device the run stands for; default: no touch screen, a screen the picture's size.
+        std::optional<rt::DeviceProfile> device{};
     };
 
     Headless();
