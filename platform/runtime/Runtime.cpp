@@ -51,7 +51,8 @@ Runtime::Runtime(const RuntimeOptions& options)
       timers_(*clock_),
       random_(options.seed.value_or(timeSeed())),
       stage_(std::make_shared<Stage>()),
-      framePeriod_(std::llround(1e6 / descriptor_.frameRate)), httpSettings_(options.http) {
+      frameRate_(descriptor_.frameRate),
+      framePeriod_(std::llround(1e6 / frameRate_)), httpSettings_(options.http) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, headless_ ? "dummy" : "");
     if (headless_) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -154,6 +155,7 @@ void Runtime::turn() {
     posted_.deliver();
     soundMixer_->update();
     timers_.fireDue();
+    followFrameRate();
     if (now() >= nextFrame_) frame();
 }
 
@@ -174,22 +176,36 @@ void Runtime::runFrames(int count) {
     if (!manualClock_) throw Error("runFrames() needs a headless runtime");
     for (int i = 0; i < count; ++i) {
         const std::uint64_t target = frameCount_ + 1;
-        advance(static_cast<double>(std::max<Micros>(0, nextFrame_ - now())) / 1000.0);
-        while (frameCount_ < target) turn();
+        // A frame rate changed on the way moves the frame: go on to where it is now.
+        while (frameCount_ < target) {
+            followFrameRate();
+            advance(static_cast<double>(std::max<Micros>(0, nextFrame_ - now())) / 1000.0);
+        }
     }
 }
 
-Micros Runtime::nextWake() const {
+Micros Runtime::nextWake() {
+    followFrameRate();
     Micros next = nextFrame_;
     if (const auto due = timers_.nextDue()) next = std::min(next, *due);
     if (const auto due = soundMixer_->nextDue()) next = std::min(next, *due);
     return next;
 }
 
+void Runtime::followFrameRate() {
+    if (stage_->frameRate() == frameRate_) return;
+    frameRate_ = stage_->frameRate();
+    framePeriod_ = std::llround(1e6 / frameRate_);
+    if (frameCount_ == 0) return; // the first frame stays due at once
+    frameOrigin_ = lastFrame_;
+    framesSinceOrigin_ = 1;
+    nextFrame_ = lastFrame_ + framePeriod_;
+}
+
 void Runtime::scheduleNextFrame() {
     const Micros t = now();
     ++framesSinceOrigin_;
-    nextFrame_ = frameOrigin_ + std::llround(framesSinceOrigin_ * 1e6 / descriptor_.frameRate);
+    nextFrame_ = frameOrigin_ + std::llround(framesSinceOrigin_ * 1e6 / frameRate_);
     if (nextFrame_ <= t) {
         // Fallen behind (a slow frame or a stall): pace from now rather than rush to catch up.
         frameOrigin_ = t;

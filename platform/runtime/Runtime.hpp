@@ -131,7 +131,9 @@ private:
     void wakeHost();
     void scheduleNextFrame();
     // The earliest time something is due: a frame, a timer or the end of a sound.
-    Micros nextWake() const;
+    Micros nextWake();
+    // Paces the frames by the stage's frame rate if that has changed since the last frame.
+    void followFrameRate();
 
     bool headless_;
     bool drawFrames_;
@@ -157,6 +159,7 @@ private:
     };
     std::vector<PointerOwner> pointerOwners_;
 
+    double frameRate_;
     Micros framePeriod_;
     Micros frameOrigin_ = 0;
     std::uint64_t framesSinceOrigin_ = 0;

@@ -23,6 +23,9 @@ public:
     int fullScreenWidth() const { return fullScreenWidth_; }
     int fullScreenHeight() const { return fullScreenHeight_; }
     double frameRate() const { return frameRate_; }
+    // The loop paces its frames by this from the last frame on. Kept within 0.01 and 1000;
+    // a value that is not a number changes nothing.
+    void setFrameRate(double fps);
     // Where the pointer was last reported, whoever took it; (0, 0) before the first report.
     double mouseX() const { return mouseX_; }
     double mouseY() const { return mouseY_; }
@@ -36,7 +39,6 @@ private:
     // Set by the runtime from its window; dispatches RESIZE when the size changes.
     void setSize(int width, int height);
     void setFullScreenSize(int width, int height) { fullScreenWidth_ = width, fullScreenHeight_ = height; }
-    void setFrameRate(double fps) { frameRate_ = fps; }
     void setDisplayState(std::string state) { displayState_ = std::move(state); }
     void setMousePosition(double x, double y) { mouseX_ = x, mouseY_ = y; }
 
