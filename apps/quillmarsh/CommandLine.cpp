@@ -16,7 +16,8 @@ template <class T>
 T number(const std::string& flag, const std::string& text, T low, T high) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    // Written so that a value that is not a number (nan) fails it too.
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) {
         std::ostringstream message;
         message << flag << " needs a number from " << low << " to " << high << ", not \"" << text << "\"";
         throw rt::Error(message.str());

@@ -11,12 +11,17 @@
 #include "runtime/Runtime.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -25,6 +30,18 @@ namespace {
 constexpr int NO_DISPLAY = 3;
 // A run ended by a signal ends as the shell reports one: 128 and the signal.
 constexpr int SIGNALLED = 128;
+
+// Fails now rather than after the whole run when the screenshot could not be written.
+void requireWritable(const std::string& path) {
+    const bool existed = std::filesystem::exists(path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw rt::IOError("cannot write the screenshot " + path + ": " +
+                          std::error_code(errno, std::generic_category()).message());
+    }
+    ::close(fd);
+    if (!existed) std::filesystem::remove(path);
+}
 
 // Headless frames until `count` have run, the application exits, or a stop signal comes.
 void runHeadless(rt::Runtime& runtime, int count) {
@@ -52,6 +69,7 @@ int main(int argc, char** argv) {
             std::fputs(app::CommandLine::usage(program).c_str(), stdout);
             return 0;
         }
+        if (!cl.screenshot.empty()) requireWritable(cl.screenshot);
         // Before the runtime starts, so that the display's own handlers stay out.
         std::optional<app::StopSignals> stopSignals;
         if (cl.runtime.headless) stopSignals.emplace();

@@ -1,12 +1,13 @@
 #include "extension/HouseBanner.hpp"
 
 #include "extension/WindowScale.hpp"
+#include "runtime/Error.hpp"
 #include "runtime/File.hpp"
+#include "runtime/PictureDecoder.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Trace.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +54,11 @@ void HouseBanner::load(double delayMs, std::function<void(AdError)> done) {
 
 void HouseBanner::read(const std::function<void(AdError)>& done) {
     const rt::File file = rt::File::applicationDirectory().resolvePath(FILE_NAME);
-    rt::SurfacePtr picture(IMG_Load(file.nativePath().c_str()));
-    if (!picture) {
-        rt::trace("the house banner cannot be read from ", file.nativePath(), ": ", IMG_GetError());
+    rt::SurfacePtr picture;
+    try {
+        picture = rt::PictureDecoder::load(file);
+    } catch (const rt::IOError& e) {
+        rt::trace("the house banner cannot be read: ", e.what());
         done(AdError::INTERNAL_ERROR);
         return;
     }

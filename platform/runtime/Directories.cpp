@@ -1,7 +1,14 @@
 #include "runtime/Directories.hpp"
 
+#include "runtime/Error.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace rt {
 
@@ -24,9 +31,18 @@ std::filesystem::path choose(const std::string& override, const char* variable, 
     return absolutePath(fallback);
 }
 
+// $HOME, or the home folder the password database gives this user.
 std::filesystem::path home() {
-    const std::string value = env("HOME");
-    return value.empty() ? std::filesystem::path("/tmp") : std::filesystem::path(value);
+    if (const std::string value = env("HOME"); !value.empty()) return value;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir) {
+        return found->pw_dir;
+    }
+    throw Error("no home folder: HOME is not set and the password database has none for user " +
+                std::to_string(getuid()) + "; set HOME or give --user-dir");
 }
 
 // An XDG base variable counts only when it holds an absolute path.
@@ -45,9 +61,15 @@ std::filesystem::path Directories::applicationDirectory(const Overrides& overrid
 
 Directories Directories::resolve(const Overrides& overrides, const std::filesystem::path& application,
                                  const std::string& id) {
+    // The id names the storage and cache folders.
+    if (id.size() > MAX_ID_LENGTH) {
+        throw Error("the application id is " + std::to_string(id.size()) + " characters long; as a folder's name it may have at most " +
+                    std::to_string(MAX_ID_LENGTH));
+    }
     Directories d;
     d.application = application;
-    d.user = choose(overrides.user, "RT_USER_DIR", home());
+    const bool userGiven = !overrides.user.empty() || !env("RT_USER_DIR").empty();
+    d.user = choose(overrides.user, "RT_USER_DIR", userGiven ? std::filesystem::path() : home());
     d.storage = choose(overrides.storage, "RT_STORAGE_DIR", xdg("XDG_DATA_HOME", d.user / ".local/share") / id);
     d.cache = choose(overrides.cache, "RT_CACHE_DIR", xdg("XDG_CACHE_HOME", d.user / ".cache") / id);
     return d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -21,7 +22,10 @@ struct Directories {
     static std::filesystem::path applicationDirectory(const Overrides& overrides);
     // The rest, for the application `id`: the override, then $RT_STORAGE_DIR / $RT_CACHE_DIR /
     // $RT_USER_DIR, then $XDG_DATA_HOME/<id>, $XDG_CACHE_HOME/<id> and $HOME with their
-    // usual defaults ~/.local/share/<id> and ~/.cache/<id>.
+    // usual defaults ~/.local/share/<id> and ~/.cache/<id>. Without $HOME the home is the
+    // password database's. Throws rt::Error when no home can be found, or when the id is too
+    // long to name a folder.
+    static constexpr std::size_t MAX_ID_LENGTH = 255;
     static Directories resolve(const Overrides& overrides, const std::filesystem::path& application,
                                const std::string& id);
 };

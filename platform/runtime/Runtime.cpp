@@ -322,9 +322,12 @@ SurfacePtr Runtime::capture() {
 
 void Runtime::saveScreenshot(const std::string& path) {
     const SurfacePtr picture = capture();
-    if (IMG_SavePNG(picture.get(), path.c_str()) != 0) {
-        throw IOError("cannot write " + path + ": " + SDL_GetError());
-    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) throw IOError("cannot write " + path + ": " + SDL_GetError());
+    const bool encoded = IMG_SavePNG_RW(picture.get(), file, 0) == 0;
+    // The last buffered bytes reach the file on closing: a full disk shows only there.
+    const bool closed = SDL_RWclose(file) == 0;
+    if (!encoded || !closed) throw IOError("cannot write " + path + ": " + SDL_GetError());
 }
 
 } // namespace rt

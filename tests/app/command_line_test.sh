@@ -103,4 +103,21 @@ for atlas in character.xml fatigue.xml; do
   if err=$(timeout 20 "$exe" --headless --app-dir "$work/app" "${dirs[@]}" 2>&1); then fail "ran with a broken $atlas"; fi
   echo "$err" | grep -q "quillmarsh: $atlas is not well-formed XML" || fail "with a broken $atlas: $err"
 done
+# Values that are no numbers or out of range are refused, "nan" among them.
+for bad in "--scale nan" "--scale inf" "--scale -1" "--scale 0.1" "--frames -3" "--seed x"; do
+  # shellcheck disable=SC2086
+  if err=$("$exe" --headless $bad "${dirs[@]}" 2>&1); then fail "$bad was accepted"; fi
+  echo "$err" | grep -q -- "${bad%% *} needs a number from" || fail "$bad: message was: $err"
+done
+
+# A screenshot that cannot be written fails the run: at once when its folder is missing, at the
+# end when the disk is full.
+if err=$(timeout 20 "$exe" --headless --frames 100000000 --screenshot "$work/missing/shot.png" "${dirs[@]}" 2>&1); then
+  fail "a screenshot into a missing folder was accepted"
+fi
+echo "$err" | grep -q "cannot write the screenshot $work/missing/shot.png" || fail "message was: $err"
+if err=$("$exe" --headless --frames 2 --screenshot /dev/full "${dirs[@]}" 2>&1); then
+  fail "a screenshot to a full disk reported success"
+fi
+echo "$err" | grep -q "cannot write /dev/full" || fail "message was: $err"
 echo "PASS"

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +191,24 @@ TEST(LocalBanner, ALoadThatCannotSucceedAnswersFailedToLoad) {
     EXPECT_EQ(trace.count(ext::HouseBanner::FILE_NAME), 1);
     world.services.showBanner();
     EXPECT_FALSE(world.services.isBannerShown());
+}
+
+// A picture that would take 100 MB once decoded is refused from its header, before decoding.
+TEST(LocalBanner, APictureOfTooManyPixelsIsRefused) {
+    testsupport::TempDir app;
+    fs::copy_file(fs::path(QUILL_TEST_APP_DIR) / "application.xml", app.path() / "application.xml");
+    {
+        rt::SurfacePtr huge(SDL_CreateRGBSurfaceWithFormat(0, 5000, 5000, 8, SDL_PIXELFORMAT_INDEX8));
+        ASSERT_NE(huge, nullptr);
+        ASSERT_EQ(IMG_SavePNG(huge.get(), (app.path() / ext::HouseBanner::FILE_NAME).c_str()), 0);
+    }
+    World world(at(1, app.path()));
+    testsupport::TraceCapture trace;
+    world.loadBanner();
+    ASSERT_EQ(world.log.ads().size(), 1u);
+    EXPECT_EQ(world.log.ads()[0].responseCode, ext::AdsResponse::BANNER_FAILED_TO_LOAD);
+    EXPECT_EQ(trace.count("is 5000 by 5000 pixels"), 1);
+    EXPECT_FALSE(world.services.banner().isLoaded());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "runtime/Directories.hpp"
+#include "runtime/Error.hpp"
 
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -77,6 +81,34 @@ TEST(Directories, RedirectingTheUserMovesTheDefaults) {
     const auto d = rt::Directories::resolve(o, "/app", "x");
     EXPECT_EQ(d.storage, "/tmp/someone/.local/share/x");
     EXPECT_EQ(d.cache, "/tmp/someone/.cache/x");
+}
+
+TEST(Directories, WithoutHomeTheHomeIsThePasswordDatabases) {
+    Environment env;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "RT_STORAGE_DIR", "RT_CACHE_DIR", "RT_USER_DIR"}) {
+        env.set(name, nullptr);
+    }
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::filesystem::path home = entry->pw_dir;
+    const auto d = rt::Directories::resolve({}, "/app", "x");
+    EXPECT_EQ(d.user, home);
+    EXPECT_EQ(d.cache, home / ".cache/x");
+    env.set("HOME", "");
+    EXPECT_EQ(rt::Directories::resolve({}, "/app", "x").user, home);
+}
+
+TEST(Directories, AnIdTooLongToNameAFolderIsRefused) {
+    const std::string longest(rt::Directories::MAX_ID_LENGTH, 'a');
+    rt::Directories::Overrides o;
+    o.user = "/tmp/someone";
+    EXPECT_EQ(rt::Directories::resolve(o, "/app", longest).cache.filename(), longest);
+    try {
+        rt::Directories::resolve(o, "/app", std::string(5000, 'a'));
+        ADD_FAILURE() << "a 5000-character id was taken";
+    } catch (const rt::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("5000 characters"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
