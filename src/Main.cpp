@@ -11,6 +11,7 @@
 #include "file/Files.hpp"
 #include "gpu/Engine.hpp"
 #include "runtime/Error.hpp"
+#include "runtime/Letterbox.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SoundMixer.hpp"
 #include "runtime/Trace.hpp"
@@ -50,11 +51,7 @@ Main::~Main() {
 Game* Main::game() const { return engine_ ? dynamic_cast<Game*>(engine_->root().get()) : nullptr; }
 
 rt::Rectangle Main::letterbox(double designWidth, double designHeight, double areaWidth, double areaHeight) {
-    // Whole pixels, so that the picture's edges and the snapshot's bitmap fall on pixel bounds.
-    const double scale = std::min(areaWidth / designWidth, areaHeight / designHeight);
-    const double width = std::round(designWidth * scale);
-    const double height = std::round(designHeight * scale);
-    return {std::floor((areaWidth - width) / 2), std::floor((areaHeight - height) / 2), width, height};
+    return rt::Letterbox::fit(designWidth, designHeight, areaWidth, areaHeight).area;
 }
 
 void Main::initApp() {
@@ -79,10 +76,7 @@ void Main::initApp() {
 void Main::fitViewPort() {
     // The stage spans the window's width and its full-screen height on a phone; on other
     // proportions it keeps its own, letterboxed and centred.
-    const rt::Stage& native = rt::Runtime::current().stage();
-    const auto& design = rt::Runtime::current().descriptor();
-    engine_->setViewPort(letterbox(design.designWidth, design.designHeight, native.stageWidth(),
-                                     std::min(native.stageHeight(), native.fullScreenHeight())));
+    engine_->setViewPort(rt::Letterbox::of(rt::Runtime::current().stage()).area);
 }
 
 void Main::onDeactivate() {

@@ -1,8 +1,8 @@
 #include "extension/HouseBanner.hpp"
 
-#include "extension/WindowScale.hpp"
 #include "runtime/Error.hpp"
 #include "runtime/File.hpp"
+#include "runtime/Letterbox.hpp"
 #include "runtime/PictureDecoder.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Trace.hpp"
@@ -79,13 +79,16 @@ void HouseBanner::hide() { stage_.removeChild(picture_.get()); }
 void HouseBanner::place() {
     const SDL_Surface* bitmap = picture_->bitmapData();
     if (!bitmap || !options_) return;
-    const double scale = windowScale(stage_);
+    // Scaled and placed as the game's picture is: in a window of other proportions the banner
+    // keeps to the letterboxed game.
+    const rt::Letterbox game = rt::Letterbox::of(stage_);
+    const double scale = game.scale;
     const BannerDimensions box = dimensions(options_->size);
     const BannerAnchor at = anchor(options_->position);
     // The picture fills as much of the box as it can without changing its proportions.
     const double fit = std::min(box.width / bitmap->w, box.height / bitmap->h) * scale;
-    const double boxLeft = (stage_.stageWidth() - box.width * scale) * at.x;
-    const double boxTop = (stage_.stageHeight() - box.height * scale) * at.y;
+    const double boxLeft = game.area.x + (game.area.width - box.width * scale) * at.x;
+    const double boxTop = game.area.y + (game.area.height - box.height * scale) * at.y;
     picture_->setScale(fit);
     picture_->setX(std::round(boxLeft + (box.width * scale - bitmap->w * fit) / 2));
     picture_->setY(std::round(boxTop + (box.height * scale - bitmap->h * fit) / 2));

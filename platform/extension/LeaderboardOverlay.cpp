@@ -1,8 +1,8 @@
 #include "extension/LeaderboardOverlay.hpp"
 
-#include "extension/WindowScale.hpp"
 #include "runtime/EmbeddedAsset.hpp"
 #include "runtime/KeyboardEvent.hpp"
+#include "runtime/Letterbox.hpp"
 #include "runtime/MouseEvent.hpp"
 #include "runtime/TextRasterizer.hpp"
 
@@ -113,7 +113,8 @@ void LeaderboardOverlay::close() {
 }
 
 void LeaderboardOverlay::layout() {
-    const double scale = windowScale(*stage_);
+    // The panel is scaled as the letterboxed game is; the backdrop covers the whole window.
+    const double scale = rt::Letterbox::of(*stage_).scale;
     setScale(scale);
     const double width = stage_->stageWidth() / scale;
     const double height = stage_->stageHeight() / scale;

@@ -4,6 +4,7 @@
 #include "core/ScoreTemp.hpp"
 #include "elements/ScoreButton.hpp"
 #include "extension/GameServicesFactory.hpp"
+#include "gpu/Engine.hpp"
 #include "extension/LocalGameServices.hpp"
 #include "extension/PlayerProfile.hpp"
 #include "support/Pixels.hpp"
@@ -149,6 +150,48 @@ TEST(LocalServices, TheBannerShowsOnTheMainAndGameOverScreensAndNotInPlay) {
     EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1).get(), &local().leaderboardScreen());
     EXPECT_LT(bannerShare(fixture), 0.5);
     screenshot(fixture, "services_leaderboard.png");
+}
+
+// In windows of other proportions the banner and the leaderboard follow the letterboxed game:
+// scaled as its picture is, and placed in it as at the game's own proportions, so that neither
+// runs past the game's picture more than it does there.
+TEST(LocalServices, TheBannerAndTheLeaderboardFollowTheLetterboxedGame) {
+    const struct {
+        int width;
+        int height;
+    } windows[] = {{307, 512}, {400, 900}, {800, 400}};
+    for (const auto& window : windows) {
+        const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
+        SCOPED_TRACE(size);
+        GameFixture::Options options = localServices();
+        options.drawFrames = true;
+        GameFixture fixture(options);
+        fixture.runtime().resizeStage(window.width, window.height);
+        untilSignedIn(fixture);
+        fixture.advance(ext::LocalGameServices::DEFAULT_BANNER_DELAY_MS + 50);
+        ASSERT_TRUE(local().isBannerShown());
+        const rt::Rectangle view = fixture.main().displayFramework().viewPort();
+        const double scale = view.height / 512;
+
+        const rt::Rectangle banner = local().banner().picture().getBounds(nullptr);
+        EXPECT_NEAR(banner.width, 320 * scale, 1e-9);
+        EXPECT_NEAR(banner.bottom(), view.bottom(), 0.5);
+        EXPECT_NEAR(banner.x + banner.width / 2, view.x + view.width / 2, 1);
+        // As at the game's proportions, the 320-point banner overhangs the 307-point game by
+        // 6.5 points a side.
+        EXPECT_GE(banner.x, view.x - 7.5 * scale);
+        EXPECT_GT(bannerShare(fixture), 0.95);
+        screenshot(fixture, "banner_" + size + ".png");
+
+        fixture.tap(*fixture.game().scoreButtonControl());
+        ASSERT_TRUE(local().leaderboardScreen().isOpen());
+        const rt::Rectangle panel = local().leaderboardScreen().panel().getBounds(nullptr);
+        EXPECT_NEAR(panel.width, 250 * scale, 3 * scale);
+        EXPECT_GE(panel.x, view.x);
+        EXPECT_LE(panel.right(), view.right());
+        EXPECT_NEAR(panel.y + panel.height / 2, view.y + view.height / 2, 1);
+        screenshot(fixture, "leaderboard_" + size + ".png");
+    }
 }
 
 } // namespace

@@ -9,7 +9,9 @@ from pixel_canvas import PixelCanvas
 from tile_layer import TileLayer
 
 BANNER_SIZE = (160, 50)
-SLOGAN = "JUMP HIGHER!"
+# Plain lettering, not a button: the banner advertises the game it is shown in, so a tap on it
+# has nowhere else to take the player.
+SLOGAN = "TAP TO JUMP HIGHER!"
 
 
 def draw_banner():
@@ -37,8 +39,8 @@ def draw_banner():
     title = styles.TITLE
     tw, th = title.size("QUILLMARSH")
     title.stamp(canvas, "QUILLMARSH", 39, 3)
-    styles.SLOGAN.stamp(canvas, SLOGAN, 40, 26)
-    canvas.blit(widgets.draw_button("PLAY", "green"), 39 + tw - widgets.BUTTON_SIZE[0], 24)
+    sw, _ = styles.SLOGAN.size(SLOGAN)
+    styles.SLOGAN.stamp(canvas, SLOGAN, 39 + (tw - sw) // 2, 28)
     hero = dict(runner.jumping_frames())["jumping_06"]
     canvas.blit(hero, 4, 1)
     widgets.sparkle(canvas, 31, 6)
