@@ -14,6 +14,7 @@
 #include "elements/More100.hpp"
 #include "elements/Obstacle.hpp"
 #include "elements/PlayPause.hpp"
+#include "elements/RunnerMarker.hpp"
 #include "elements/ScoreButton.hpp"
 #include "elements/ScoreDisplay.hpp"
 #include "elements/SoundControl.hpp"
@@ -140,6 +141,7 @@ void Game::buildWidgets() {
     listenToTouches(restartButton, this, &Game::onTapRestart);
     more100 = std::make_shared<More100>();
     place(more100, middle, 70);
+    runnerMarker = std::make_shared<RunnerMarker>();
     playPause = std::make_shared<PlayPause>();
     place(playPause, 293, 70);
     soundControl = std::make_shared<SoundControl>();
@@ -225,6 +227,7 @@ void Game::renderGame() {
     showScore();
     gravity->render();
     if (character->y() <= 0 && !characterOutTop) skyBonus();
+    runnerMarker->follow(*character, *this);
 }
 
 void Game::showScore() {

@@ -32,6 +32,7 @@ class MenuButton;
 class More100;
 class Obstacle;
 class PlayPause;
+class RunnerMarker;
 class ScoreButton;
 class ScoreDisplay;
 class SoundControl;
@@ -128,6 +129,8 @@ private:
     std::shared_ptr<ScoreDisplay> scoreDisplay;
     std::shared_ptr<MenuButton> menuButton;
     std::shared_ptr<More100> more100;
+    // Where the runner is while it is above the screen.
+    std::shared_ptr<RunnerMarker> runnerMarker;
     std::shared_ptr<gpu::Sprite> screenShot;
 
     // The play state.

@@ -6,6 +6,7 @@
 #include "extension/GameServices.hpp"
 #include "file/Files.hpp"
 #include "gpu/Engine.hpp"
+#include "physic/body/RigidBody.hpp"
 
 #include <fstream>
 #include <stdexcept>
@@ -98,6 +99,16 @@ void GameFixture::startRound() {
     // The start touch is also the round's first tap: wait for that jump to land.
     if (!framesUntil([this] { return game().characterIsStoped() && game().tapCount() == 0; }, 600)) {
         throw std::runtime_error("the runner did not come to rest");
+    }
+}
+
+void GameFixture::startRoundFlyingHigh() {
+    tap(*game().startButtonControl());
+    for (int push = 2; push <= 4; ++push) {
+        if (!framesUntil([this] { return game().runnerBody().gForce() >= 0; }, 60)) {
+            throw std::runtime_error("the runner's rise did not top out");
+        }
+        tapPlay();
     }
 }
 

@@ -75,6 +75,9 @@ public:
     void startRound();
     // Runs frames without a tap until the round is lost and the game-over screen shows.
     void loseRound();
+    // A round started through the start control and three more pushes, each at the top of the
+    // rise before: four in all, which take the runner above the top edge.
+    void startRoundFlyingHigh();
 
 private:
     rt::Point toNative(double stageX, double stageY);
