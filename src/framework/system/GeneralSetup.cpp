@@ -1,5 +1,6 @@
 #include "framework/system/GeneralSetup.hpp"
 
+#include "framework/net/NetworkConnectivity.hpp"
 #include "framework/system/OS.hpp"
 #include "runtime/Runtime.hpp"
 
@@ -32,6 +33,8 @@ std::filesystem::path GeneralSetup::applicationFolder() {
     const std::string path = app_path();
     return path.empty() ? directories.storage : directories.user / path;
 }
+
+bool GeneralSetup::hasNetworkConnection() { return NetworkConnectivity::hasConnection(); }
 
 void GeneralSetup::setFrameRate(double fps) {
     if (const std::shared_ptr<rt::Stage> stage = container.lock()) stage->setFrameRate(fps);

@@ -89,6 +89,8 @@ public:
     // iOS; the application storage directory for any other tag, whose empty app_path would
     // otherwise put them at the file system's root.
     static std::filesystem::path applicationFolder();
+    // Whether the device is on a network now (NetworkConnectivity).
+    static bool hasNetworkConnection();
 
     // Set the stage's frame rate to the presets: 10, 15, 30 and 60 frames per second.
     static void MINIMUN_FPS() { setFrameRate(minimumFps); }
