@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 namespace app {
 
@@ -31,6 +33,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine cl;
     // A headless run draws only what it is asked to show; --draw makes it draw every frame.
     cl.runtime.drawFrames = false;
+    const char* verbose = std::getenv("RT_VERBOSE");
+    cl.verbose = verbose && *verbose && std::string_view(verbose) != "0";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
@@ -41,6 +45,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (flag == "--headless") {
             cl.runtime.headless = true;
+        } else if (flag == "--verbose") {
+            cl.verbose = true;
         } else if (flag == "--draw") {
             cl.runtime.drawFrames = true;
         } else if (flag == "--frames") {
@@ -91,6 +97,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --storage-dir DIR   the application's lasting data (default $XDG_DATA_HOME/<id>)\n"
            "  --cache-dir DIR     the application's cache, holding the best score (default $XDG_CACHE_HOME/<id>)\n"
            "  --user-dir DIR      the user's home (default $HOME)\n"
+           "  --verbose           also write the developers' debug lines to standard error (or RT_VERBOSE=1)\n"
            "Exit status: 0 done, 1 failed (the reason on standard error), 3 no display (try --headless),\n"
            "130 or 143 a headless run stopped by SIGINT or SIGTERM.\n";
 }

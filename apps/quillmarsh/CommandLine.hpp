@@ -16,6 +16,7 @@ struct CommandLine {
     std::string screenshot;   // a PNG of the last frame, when set
     bool autoplay = false;    // the automatic player plays
     std::string services = "local";
+    bool verbose = false;     // write the debug lines too (--verbose, or RT_VERBOSE set and not 0)
 
     // Throws rt::Error with a message for the user on an unknown flag or a bad value.
     static CommandLine parse(const std::vector<std::string>& args);

@@ -9,6 +9,7 @@
 #include "extension/GameServicesFactory.hpp"
 #include "runtime/Error.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Trace.hpp"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
             std::fputs(app::CommandLine::usage(program).c_str(), stdout);
             return 0;
         }
+        rt::setDebugLog(cl.verbose);
         if (!cl.screenshot.empty()) requireWritable(cl.screenshot);
         // Before the runtime starts, so that the display's own handlers stay out.
         std::optional<app::StopSignals> stopSignals;

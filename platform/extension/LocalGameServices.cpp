@@ -14,7 +14,7 @@ LocalGameServices::LocalGameServices()
 LocalGameServices::~LocalGameServices() { leaderboard_->close(); }
 
 bool LocalGameServices::signedIn(const char* operation) const {
-    if (!signedIn_) rt::trace("game services: ", operation, " before sign-in is ignored");
+    if (!signedIn_) rt::debug("game services: ", operation, " before sign-in is ignored");
     return signedIn_;
 }
 

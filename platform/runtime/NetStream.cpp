@@ -181,7 +181,7 @@ void NetStream::finish() {
 }
 
 void NetStream::fail(std::string_view code, const std::string& description) {
-    trace("video: ", description);
+    debug("video: ", description);
     decoder_.reset();
     stopSound();
     ended_ = true;

@@ -1,6 +1,7 @@
 #include "runtime/Trace.hpp"
 
 #include <cstdio>
+#include <utility>
 
 namespace rt {
 
@@ -8,6 +9,11 @@ namespace {
 TraceSink& sink() {
     static TraceSink current;
     return current;
+}
+
+bool& debugLines() {
+    static bool on = false;
+    return on;
 }
 } // namespace
 
@@ -24,5 +30,9 @@ TraceSink setTraceSink(TraceSink next) {
     sink() = std::move(next);
     return previous;
 }
+
+bool setDebugLog(bool on) { return std::exchange(debugLines(), on); }
+
+bool debugLogOn() { return debugLines(); }
 
 } // namespace rt

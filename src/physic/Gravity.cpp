@@ -32,7 +32,7 @@ Gravity::Gravity(double resistance, double gravity)
       gravityForce_(gravity / 15),
       resistance_(resistance / 100),
       collisonType_(CollisionType::BOUNDS_COLLISION) {
-    rt::trace("Todos os elementos com base PhysicObject devem ter alinhamento padrão no Topo Esquerdo. "
+    rt::debug("Todos os elementos com base PhysicObject devem ter alinhamento padrão no Topo Esquerdo. "
               "O Pivot deve ser alterado usando 'pivot.x' e etc.");
 }
 

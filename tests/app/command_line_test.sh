@@ -8,6 +8,18 @@ fail() { echo "FAIL: $*"; exit 1; }
 dirs=(--user-dir "$work/home" --cache-dir "$work/cache" --storage-dir "$work/storage")
 
 "$exe" --help | grep -q -- "--headless" || fail "--help does not list --headless"
+"$exe" --help | grep -q -- "--verbose" || fail "--help does not list --verbose"
+
+# The developers' debug lines (the world's usage notice) only when asked for.
+notice="Todos os elementos"
+err=$(env -u RT_VERBOSE "$exe" --headless --frames 5 "${dirs[@]}" 2>&1 >/dev/null) || fail "quiet run failed"
+case "$err" in *"$notice"*) fail "a debug line without --verbose: $err" ;; esac
+err=$("$exe" --headless --verbose --frames 5 "${dirs[@]}" 2>&1 >/dev/null) || fail "verbose run failed"
+case "$err" in *"$notice"*) ;; *) fail "no debug line with --verbose: $err" ;; esac
+err=$(RT_VERBOSE=1 "$exe" --headless --frames 5 "${dirs[@]}" 2>&1 >/dev/null) || fail "RT_VERBOSE run failed"
+case "$err" in *"$notice"*) ;; *) fail "no debug line with RT_VERBOSE=1: $err" ;; esac
+err=$(RT_VERBOSE=0 "$exe" --headless --frames 5 "${dirs[@]}" 2>&1 >/dev/null) || fail "RT_VERBOSE=0 run failed"
+case "$err" in *"$notice"*) fail "a debug line with RT_VERBOSE=0: $err" ;; esac
 
 out=$("$exe" --headless --frames 5 --seed 3 --screenshot "$work/shot.png" "${dirs[@]}") || fail "headless run failed"
 echo "$out" | grep -Eq '(^| )frames=5( |$)' || fail "summary was: $out"

@@ -116,6 +116,17 @@ TEST(Gravity, EveryWorldWritesTheUsageNotice) {
     EXPECT_EQ(first.poSource(), nullptr);
 }
 
+TEST(Gravity, TheUsageNoticeIsADebugLineQuietUnlessAsked) {
+    testsupport::TraceCapture trace;
+    rt::setDebugLog(false);
+    physic::Gravity quiet;
+    rt::trace("a message");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"a message"}));
+    rt::setDebugLog(true);
+    physic::Gravity asked;
+    EXPECT_EQ(trace.count("Todos os elementos"), 1);
+}
+
 TEST(Gravity, BodiesGoToTheListOfTheirKind) {
     Scene scene;
     auto sprite = block(5, 5);

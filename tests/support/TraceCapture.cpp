@@ -5,9 +5,13 @@
 namespace testsupport {
 
 TraceCapture::TraceCapture()
-    : previous_(rt::setTraceSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
+    : previous_(rt::setTraceSink([this](std::string_view line) { lines_.emplace_back(line); })),
+      debugWasOn_(rt::setDebugLog(true)) {}
 
-TraceCapture::~TraceCapture() { rt::setTraceSink(std::move(previous_)); }
+TraceCapture::~TraceCapture() {
+    rt::setDebugLog(debugWasOn_);
+    rt::setTraceSink(std::move(previous_));
+}
 
 int TraceCapture::count(const std::string& part) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),

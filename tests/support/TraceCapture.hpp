@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-// Collects the debug log while it lives.
+// Collects the log while it lives, debug lines included.
 class TraceCapture {
 public:
     TraceCapture();
@@ -19,6 +19,7 @@ public:
 private:
     std::vector<std::string> lines_;
     rt::TraceSink previous_;
+    bool debugWasOn_;
 };
 
 } // namespace testsupport
