@@ -32,6 +32,8 @@ constexpr std::array<NamedPoint, 11> namedPoints{{
     {Pivot::BOTTOM_CENTER, 0.5, 1},
 }};
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // A blank part reads as 0; a part that is not a whole decimal number reads as not-a-number.
@@ -39,6 +41,12 @@ double decimalPart(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     if (text.empty()) return 0;
+    // One sign at most, then a digit or a point: the parser alone would also take "inf" and "nan".
+    const bool signed_ = text.front() == '+' || text.front() == '-';
+    const std::string_view magnitude = signed_ ? text.substr(1) : text;
+    if (magnitude.empty() || !(isDigit(magnitude.front()) || magnitude.front() == '.')) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     if (text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
