@@ -13,10 +13,10 @@
 #include "runtime/Error.hpp"
 #include "runtime/Letterbox.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/SoundMixer.hpp"
 #include "runtime/Trace.hpp"
 #include "services/AdsGame.hpp"
 #include "services/LeaderboardGame.hpp"
+#include "sfx/MasterVolume.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +83,7 @@ void Main::onDeactivate() {
     gameRef = game();
     const bool playing = gameRef && gameRef->currentScreen == Game::GAME_SCREEN && !gameRef->isLose &&
                          !gameRef->playPause->isPaused();
-    if (!SoundControl::isDisabled) rt::SoundMixer::setSoundTransform(rt::SoundTransform(0));
+    applyMasterVolume(SoundControl::isDisabled, gameRef && gameRef->playPause->isPaused(), false);
     if (gameRef) gameRef->pause();
     pausedByDeactivation_ = playing;
 }
@@ -92,7 +92,7 @@ void Main::onActive() {
     gameRef = game();
     // A pause the player chose stays, silent, until the player resumes it.
     const bool playerPaused = gameRef && gameRef->playPause->isPaused();
-    if (!SoundControl::isDisabled && !playerPaused) rt::SoundMixer::setSoundTransform(rt::SoundTransform(1));
+    applyMasterVolume(SoundControl::isDisabled, playerPaused, true);
     if (gameRef && pausedByDeactivation_ && !playerPaused) gameRef->resume();
     pausedByDeactivation_ = false;
 }

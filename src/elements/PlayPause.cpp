@@ -4,7 +4,7 @@
 #include "activities/Game.hpp"
 #include "elements/SoundControl.hpp"
 #include "gpu/TouchEvent.hpp"
-#include "runtime/SoundMixer.hpp"
+#include "sfx/MasterVolume.hpp"
 
 namespace game {
 
@@ -20,16 +20,14 @@ void PlayPause::onTouch(const gpu::TouchEvent& event) {
     if (!_isPaused) {
         _isPaused = true;
         gameClass->character->stopAnimation();
-        if (!SoundControl::isDisabled) rt::SoundMixer::setSoundTransform(rt::SoundTransform(0));
-        removeChild(imagePause.get());
-        addChild(imagePlay);
+        applyMasterVolume(SoundControl::isDisabled, _isPaused, true);
+        showPicture(imagePlay, imagePause);
         gameClass->pause();
     } else {
         _isPaused = false;
         gameClass->character->playAnimation();
-        if (!SoundControl::isDisabled) rt::SoundMixer::setSoundTransform(rt::SoundTransform(1));
-        removeChild(imagePlay.get());
-        addChild(imagePause);
+        applyMasterVolume(SoundControl::isDisabled, _isPaused, true);
+        showPicture(imagePause, imagePlay);
         gameClass->resume();
     }
 }

@@ -23,4 +23,9 @@ void SheetWidget::alignPivot(Horizontal horizontal, Vertical vertical) {
     setPivotY(bounds.y + bounds.height * factorY);
 }
 
+void SheetWidget::showPicture(const std::shared_ptr<gpu::Image>& shown, const std::shared_ptr<gpu::Image>& hidden) {
+    removeChild(hidden.get());
+    addChild(shown);
+}
+
 } // namespace game

@@ -21,6 +21,8 @@ protected:
     void alignPivot(Horizontal horizontal, Vertical vertical);
     // An image of a region of the shared sheet.
     static std::shared_ptr<gpu::Image> sheetImage(const rt::Rectangle& region);
+    // Of a toggle's two pictures, takes `hidden` off and puts `shown` on top.
+    void showPicture(const std::shared_ptr<gpu::Image>& shown, const std::shared_ptr<gpu::Image>& hidden);
 
     std::shared_ptr<gpu::Image> image;
 };

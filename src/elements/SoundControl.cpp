@@ -2,7 +2,8 @@
 
 #include "activities/Game.hpp"
 #include "gpu/TouchEvent.hpp"
-#include "runtime/SoundMixer.hpp"
+#include "elements/PlayPause.hpp"
+#include "sfx/MasterVolume.hpp"
 
 namespace game {
 
@@ -16,9 +17,12 @@ void SoundControl::onTouch(const gpu::TouchEvent& event) {
     if (!gameClass) gameClass = dynamic_cast<Game*>(root());
     if (!gameClass) return;
     isDisabled = !isDisabled;
-    rt::SoundMixer::setSoundTransform(rt::SoundTransform(isDisabled ? 0 : 1));
-    removeChild(isDisabled ? imageEnable.get() : imageDisable.get());
-    addChild(isDisabled ? imageDisable : imageEnable);
+    applyMasterVolume(isDisabled, gameClass->playPause && gameClass->playPause->isPaused(), true);
+    if (isDisabled) {
+        showPicture(imageDisable, imageEnable);
+    } else {
+        showPicture(imageEnable, imageDisable);
+    }
 }
 
 } // namespace game
