@@ -5,6 +5,7 @@
 #include "runtime/HttpClient.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/SoundMixer.hpp"
+#include "runtime/TextEvent.hpp"
 #include "runtime/WindowHost.hpp"
 
 #include <SDL.h>
@@ -51,6 +52,7 @@ Runtime::Runtime(const RuntimeOptions& options)
       timers_(*clock_),
       random_(options.seed.value_or(timeSeed())),
       stage_(std::make_shared<Stage>()),
+      focus_(*stage_),
       frameRate_(descriptor_.frameRate),
       framePeriod_(std::llround(1e6 / frameRate_)), httpSettings_(options.http) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, headless_ ? "dummy" : "");
@@ -265,6 +267,9 @@ void Runtime::pointer(const PointerInput& input) {
     if (owned != pointerOwners_.end()) pointerOwners_.erase(owned); // a press whose release never came
     Layer* taker = nullptr;
     const bool native = nativePointer_->takes({input.x, input.y});
+    if (input.phase == PointerPhase::DOWN) {
+        focus_.pointerPressed(native ? stage_->hitObject({input.x, input.y}) : nullptr);
+    }
     if (native) {
         nativePointer_->deliver(input);
     } else {
@@ -275,9 +280,14 @@ void Runtime::pointer(const PointerInput& input) {
     if (input.phase == PointerPhase::DOWN && (native || taker)) pointerOwners_.push_back({input.id, taker});
 }
 
-void Runtime::key(std::string_view type, int keyCode, bool repeat) {
-    KeyboardEvent event(type, keyCode, repeat);
-    stage_->dispatchEvent(event);
+void Runtime::key(std::string_view type, int keyCode, bool repeat, KeyModifiers modifiers) {
+    KeyboardEvent event(type, keyCode, repeat, modifiers);
+    focus_.deliver(event);
+}
+
+void Runtime::textInput(std::string_view text) {
+    TextEvent event(TextEvent::TEXT_INPUT, text);
+    focus_.deliver(event);
 }
 
 void Runtime::hostResized() {

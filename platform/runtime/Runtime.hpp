@@ -5,6 +5,8 @@
 #include "runtime/Clock.hpp"
 #include "runtime/Directories.hpp"
 #include "runtime/Host.hpp"
+#include "runtime/KeyboardEvent.hpp"
+#include "runtime/KeyboardFocus.hpp"
 #include "runtime/Layer.hpp"
 #include "runtime/NativeApplication.hpp"
 #include "runtime/NativePointer.hpp"
@@ -79,6 +81,7 @@ public:
     // Remote locations' transfers; its worker thread starts at the first use.
     HttpClient& http();
     NetworkInfo& networkInfo() { return networkInfo_; }
+    KeyboardFocus& focus() { return focus_; }
     bool headless() const { return headless_; }
 
     Micros now() const { return clock_->now(); }
@@ -110,9 +113,11 @@ public:
 
     // Input, from the window or injected by tests. Pointers go to the native display list
     // first and then down the layers until one takes them; the stage's pointer position
-    // follows every one.
+    // follows every one, and a press also moves the keyboard focus. Keys and typed text
+    // (UTF-8) go where the focus says.
     void pointer(const PointerInput& input);
-    void key(std::string_view type, int keyCode, bool repeat);
+    void key(std::string_view type, int keyCode, bool repeat, KeyModifiers modifiers = {});
+    void textInput(std::string_view text);
     // The window changed size, or a headless run asks for another size. When the host replaces
     // its renderer to resize, the layers hear rendererReset() first and a new renderer
     // generation starts.
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<Capabilities> capabilities_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<NativePointer> nativePointer_;
+    KeyboardFocus focus_;
     std::unique_ptr<SoundMixer> soundMixer_;
     std::vector<Layer*> layers_;
     // Who took each pointer that is down: a layer, or the native display list (null).

@@ -1,5 +1,6 @@
 #include "runtime/SurfaceTexture.hpp"
 
+#include "runtime/RenderQuad.hpp"
 #include "runtime/Trace.hpp"
 
 #include <SDL.h>
@@ -52,22 +53,7 @@ SDL_Texture* SurfaceTexture::upload(SDL_Renderer* renderer) {
 void SurfaceTexture::draw(const RenderContext& context, const Rectangle& area) {
     if (!picture_ || area.isEmpty() || context.alpha <= 0) return;
     SDL_Texture* texture = upload(context.renderer);
-    if (!texture) return;
-    const auto opacity = static_cast<Uint8>(std::lround(std::min(1.0, context.alpha) * 255));
-    const Point corners[4] = {{area.left(), area.top()},
-                              {area.right(), area.top()},
-                              {area.left(), area.bottom()},
-                              {area.right(), area.bottom()}};
-    const float u[4] = {0, 1, 0, 1};
-    const float v[4] = {0, 0, 1, 1};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const Point p = context.matrix.transform(corners[i]);
-        vertices[i] =
-            SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {255, 255, 255, opacity}, {u[i], v[i]}};
-    }
-    static constexpr int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(context.renderer, texture, vertices, 4, indices, 6);
+    if (texture) renderQuad(context, area, texture);
 }
 
 } // namespace rt

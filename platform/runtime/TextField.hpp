@@ -1,35 +1,110 @@
 #pragma once
 
+#include "runtime/Clock.hpp"
 #include "runtime/DisplayObject.hpp"
+#include "runtime/EventDispatcher.hpp"
 #include "runtime/SurfaceTexture.hpp"
+#include "runtime/TextContent.hpp"
+#include "runtime/TextEditor.hpp"
 #include "runtime/TextFormat.hpp"
+#include "runtime/TextLayout.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
-// A box of text on the native display list, set with a font registered with
-// TextRasterizer::shared(). The text is set into a picture at the scale it is shown at, again
-// only when the text, its format, the box or that scale changes. It takes pointer events
-// anywhere in its box.
+class KeyboardEvent;
+class MouseEvent;
+class TextEvent;
+
+enum class TextFieldType { DYNAMIC, INPUT };
+// How the box follows its text: not at all, or fitted to it keeping its left edge, its centre
+// or its right edge (with wrapping, only the height follows).
+enum class TextFieldAutoSize { NONE, LEFT, CENTER, RIGHT };
+
+// A box of text on the native display list, each character in its own format (fonts come from
+// TextRasterizer::shared()). A dynamic field shows text; an input field is typed into while it
+// has the keyboard focus: typed and pasted text, Backspace and Delete, the arrows (with Shift
+// they select), Home and End, Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V. A selectable field is selected
+// by dragging the pointer and takes the focus when pressed. Enter breaks the line in a
+// multiline input field and is only a key event otherwise. In secret mode the field shows a
+// mask for each character while its text stays the typed text, which is then never copied out.
+//
+// The text is set into a picture at the scale it is shown at, again only when the text, its
+// formats, the box, the selection shown or that scale changes; the caret is drawn over it.
+// The field takes pointer events anywhere in its box.
 class TextField : public DisplayObject {
 public:
-    const std::string& text() const { return text_; }
-    void setText(std::string text) { change(text_, std::move(text)); }
+    static constexpr char32_t MASK = U'*';
+    // The caret shows and hides for this long each.
+    static constexpr Micros CARET_BLINK = 500000;
 
-    const TextFormat& format() const { return format_; }
-    void setFormat(TextFormat format) { change(format_, std::move(format)); }
-    void setFont(std::string font) { change(format_.font, std::move(font)); }
-    void setSize(double size) { change(format_.size, size); }
-    void setColour(std::uint32_t colour) { change(format_.colour, colour); }
-    void setAlign(TextAlign align) { change(format_.align, align); }
-    void setVerticalAlign(VerticalAlign align) { change(format_.verticalAlign, align); }
-    void setWordWrap(bool wordWrap) { change(format_.wordWrap, wordWrap); }
+    TextField();
+    ~TextField() override;
 
+    const std::string& text() const { return content_.text(); }
+    // Every character takes the default format.
+    void setText(std::string_view text);
+    // The selection gives way to `text`, in the default format.
+    void replaceSelectedText(std::string_view text);
+
+    // The format of text set or typed from now on; the text already there keeps its own.
+    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    void setDefaultTextFormat(const TextFormat& format);
+    // Characters [begin, end) take `format`; the default format stays.
+    void setTextFormat(const TextFormat& format, int begin, int end);
+    void setTextFormat(const TextFormat& format) { setTextFormat(format, 0, length()); }
+    // The format of character `index` (the default format in an empty field).
+    const TextFormat& textFormatAt(int index) const { return content_.formatAt(index, defaultFormat_); }
+
+    // The whole field at once: its default format and every character's, the box's wrapping
+    // and vertical alignment too.
+    const TextFormat& format() const { return defaultFormat_; }
+    void setFormat(const TextFormat& format);
+    void setFont(std::string font);
+    void setSize(double size);
+    void setColour(std::uint32_t colour);
+    void setBold(bool bold);
+    void setAlign(TextAlign align);
+
+    // The box's: kept in the default format, which a new default format does not change.
+    bool wordWrap() const { return defaultFormat_.wordWrap; }
+    void setWordWrap(bool wordWrap);
+    VerticalAlign verticalAlign() const { return defaultFormat_.verticalAlign; }
+    void setVerticalAlign(VerticalAlign align);
+    TextFieldType type() const { return type_; }
+    void setType(TextFieldType type);
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool selectable);
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool multiline) { multiline_ = multiline; }
+    bool displayAsPassword() const { return secret_; }
+    void setDisplayAsPassword(bool secret);
+    TextFieldAutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(TextFieldAutoSize autoSize);
+
+    int length() const { return content_.length(); }
+    int caretIndex() const { return editor_.caret(); }
+    int selectionBeginIndex() const { return editor_.selectionBegin(); }
+    int selectionEndIndex() const { return editor_.selectionEnd(); }
+    // Selects from `anchor` to `caret` (equal: places the caret).
+    void setSelection(int anchor, int caret);
+
+    // The box in points; with auto-size it follows the text.
     double width() const override { return width_; }
     double height() const override { return height_; }
-    void setWidth(double width) override { change(width_, width); }
-    void setHeight(double height) override { change(height_, height); }
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+    // The laid-out text's size in points.
+    double textWidth();
+    double textHeight();
+
+    // Whether a press gives it the keyboard focus.
+    bool takesFocus() const { return type_ == TextFieldType::INPUT || selectable_; }
+    bool hasFocus() const;
 
     // How many times the text has been set into its picture.
     int renderings() const { return renderings_; }
@@ -44,18 +119,78 @@ private:
     void change(T& field, V&& value) {
         if (field == value) return;
         field = std::forward<V>(value);
-        stale_ = true;
-        markChanged();
+        changed();
     }
+    // The text or its look changed: lay it out again, refit the box, keep the caret in view.
+    void changed();
+    // The caret or the selection moved.
+    void selectionMoved();
+    // Edits the default format and every character's.
+    template <class F>
+    void editAll(F&& edit) {
+        bool any = false;
+        const auto apply = [&](TextFormat& format) {
+            const TextFormat before = format;
+            edit(format);
+            any = any || !(before == format);
+        };
+        apply(defaultFormat_);
+        content_.forEachFormat(apply);
+        if (any) changed();
+    }
+    const TextLayout& measured();
+    TextLayout::Source source() const;
+    // Where the text's origin lies in the box, in points.
+    Point origin();
+    void scrollToCaret();
+    int indexAt(Point local);
 
-    std::string text_;
-    TextFormat format_;
+    void onKeyDown(KeyboardEvent& event);
+    void onTextInput(TextEvent& event);
+    void onPointerDown(MouseEvent& event);
+    void onDrag(const MouseEvent& event);
+    void endDrag();
+    void paste();
+    void copy(bool cut);
+    void moveVertically(int lines, bool extend);
+    void drawCaret(const RenderContext& context);
+
+    TextContent content_;
+    TextEditor editor_;
+    TextFormat defaultFormat_;
+    std::u32string masked_;
+    TextFieldType type_ = TextFieldType::DYNAMIC;
+    bool selectable_ = true;
+    bool multiline_ = false;
+    bool secret_ = false;
+    TextFieldAutoSize autoSize_ = TextFieldAutoSize::NONE;
     double width_ = 100;
     double height_ = 100;
+    // How far the text is scrolled, in points, so the caret stays in the box.
+    double scrollX_ = 0;
+    double scrollY_ = 0;
+
+    // The layout at one pixel a point, for the pointer, the caret and the sizes.
+    TextLayout measured_;
+    bool measuredStale_ = true;
+    // The layout and picture at the scale last drawn.
+    TextLayout painted_;
+    SurfaceTexture picture_;
     bool stale_ = true;
     double renderedScale_ = 0;
-    SurfaceTexture picture_;
+    int renderedSelectionBegin_ = 0;
+    int renderedSelectionEnd_ = 0;
+    // What the picture was set from: the caret is drawn by the same layout.
+    const TextLayout* paintedLayout_ = nullptr;
+    Point paintedOrigin_;
     int renderings_ = 0;
+    // When the caret last moved; it shows steadily for a while after that.
+    Micros caretMoved_ = 0;
+
+    // While the pointer drags a selection: the stage's pointer listeners.
+    std::weak_ptr<DisplayObject> dragStage_;
+    ListenerHandle dragMove_ = 0;
+    ListenerHandle dragEnd_ = 0;
 };
 
 } // namespace rt

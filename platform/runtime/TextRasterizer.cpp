@@ -1,6 +1,9 @@
 #include "runtime/TextRasterizer.hpp"
 
+#include "runtime/DefaultFont.hpp"
+#include "runtime/TextContent.hpp"
 #include "runtime/Trace.hpp"
+#include "runtime/Utf8.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,35 +15,53 @@ namespace rt {
 
 namespace {
 
-int wrappedAlign(TextAlign align) {
-    switch (align) {
-    case TextAlign::CENTER: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::RIGHT: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::LEFT: break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
-
-// Where a run of `inner` pixels starts in `outer`; both alignments list start, middle and end
-// in that order.
-int offset(int outer, int inner, int where) {
-    return where == 0 ? 0 : where == 1 ? (outer - inner) / 2 : outer - inner;
-}
-
-// The box rounds out, so its picture covers it; the font's size rounds to the nearest pixel.
-int boxPixels(double points, double scale) { return std::max(1, static_cast<int>(std::ceil(points * scale))); }
+// The font's size rounds to the nearest pixel.
 int fontPixels(double points, double scale) { return std::max(1, static_cast<int>(std::lround(points * scale))); }
+
+// `src` laid over `dst` at (x, y), both straight ARGB: the transparent pixels of `dst` take the
+// source's colour unmixed, so no edge darkens; cut to `dst`.
+void blendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
+    const int left = std::max(0, x), top = std::max(0, y);
+    const int right = std::min(dst.w, x + src.w), bottom = std::min(dst.h, y + src.h);
+    for (int row = top; row < bottom; ++row) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + (row - y) * src.pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + row * dst.pitch);
+        for (int col = left; col < right; ++col) {
+            const Uint32 s = from[col - x];
+            const Uint32 sa = s >> 24;
+            if (sa == 0) continue;
+            const Uint32 d = to[col];
+            const Uint32 da = d >> 24;
+            if (da == 0 || sa == 255) {
+                to[col] = s;
+                continue;
+            }
+            const Uint32 below = da * (255 - sa) / 255;
+            const Uint32 outA = sa + below;
+            Uint32 out = outA << 24;
+            for (int shift : {0, 8, 16}) {
+                const Uint32 sc = (s >> shift) & 255, dc = (d >> shift) & 255;
+                out |= ((sc * sa + dc * below) / outA) << shift;
+            }
+            to[col] = out;
+        }
+    }
+}
 
 } // namespace
 
 TextRasterizer::TextRasterizer() : ready_(TTF_Init() == 0) {
     if (!ready_) trace("cannot start the text renderer: ", TTF_GetError());
+    DefaultFont::registerWith(*this);
 }
 
 TextRasterizer::~TextRasterizer() {
     // The fonts close while the library runs; the library stops once for each start, so it
     // goes on for any other user that started it too.
-    for (auto& [name, font] : fonts_) close(font);
+    for (auto& [name, family] : fonts_) {
+        close(family.regular);
+        close(family.bold);
+    }
     if (ready_) TTF_Quit();
 }
 
@@ -49,84 +70,141 @@ TextRasterizer& TextRasterizer::shared() {
     return rasterizer;
 }
 
-void TextRasterizer::close(Font& font) {
-    if (font.opened) TTF_CloseFont(font.opened);
-    font.opened = nullptr;
+int TextRasterizer::boxPixels(double points, double scale) {
+    return std::max(1, static_cast<int>(std::ceil(points * scale)));
+}
+
+void TextRasterizer::close(Face& face) {
+    if (face.opened) TTF_CloseFont(face.opened);
+    face.opened = nullptr;
 }
 
 bool TextRasterizer::hasFont(const std::string& name) const {
     const auto found = fonts_.find(name);
-    return found != fonts_.end() && found->second.opened;
+    return found != fonts_.end() && (found->second.regular.opened || found->second.bold.opened);
 }
 
-bool TextRasterizer::registerFont(const std::string& name, std::span<const std::byte> bytes) {
+bool TextRasterizer::registerFont(const std::string& name, std::span<const std::byte> bytes, Weight weight) {
     unknownReported_.erase(name);
-    Font& font = fonts_[name];
-    close(font);
-    font = Font{};
-    font.bytes.assign(bytes.begin(), bytes.end());
+    Family& family = fonts_[name];
+    family.reported = false;
+    Face& face = weight == BOLD ? family.bold : family.regular;
+    close(face);
+    face = Face{};
+    face.bytes.assign(bytes.begin(), bytes.end());
     if (!ready_) {
-        font.error = "no text renderer";
+        face.error = "no text renderer";
         return false;
     }
     // The size is set before each use; the opened font reads the bytes in place.
-    font.opened = TTF_OpenFontRW(SDL_RWFromConstMem(font.bytes.data(), static_cast<int>(font.bytes.size())), 1, 12);
-    if (!font.opened) font.error = TTF_GetError();
-    return font.opened != nullptr;
+    face.opened = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size())), 1, 12);
+    if (!face.opened) face.error = TTF_GetError();
+    return face.opened != nullptr;
 }
 
-TTF_Font* TextRasterizer::sized(const std::string& name, int pixelSize) {
+TextRasterizer::Family* TextRasterizer::family(const std::string& name, bool fallBack) {
     const auto found = fonts_.find(name);
-    if (found == fonts_.end()) {
-        if (unknownReported_.insert(name).second) trace("no font is registered as ", name, "; its text draws nothing");
+    if (found != fonts_.end()) return &found->second;
+    if (unknownReported_.insert(name).second) {
+        trace("no font is registered as ", name, fallBack ? "; its text is set in " : "; its text draws nothing",
+              fallBack ? DefaultFont::NAME : "");
+    }
+    if (!fallBack) return nullptr;
+    const auto fallback = fonts_.find(DefaultFont::NAME);
+    return fallback != fonts_.end() ? &fallback->second : nullptr;
+}
+
+TTF_Font* TextRasterizer::face(const TextFormat& format, double scale, bool fallBack) {
+    Family* found = family(format.font, fallBack);
+    if (!found) return nullptr;
+    const bool ownBold = format.bold && found->bold.opened;
+    Face& chosen = ownBold || !found->regular.opened ? found->bold : found->regular;
+    TTF_Font* font = chosen.opened;
+    if (!font) {
+        if (!found->reported) {
+            trace("cannot load the font ", format.font, ": ", found->regular.error, "; its text draws nothing");
+        }
+        found->reported = true;
         return nullptr;
     }
-    Font& font = found->second;
-    if (!font.opened) {
-        if (!font.reported) trace("cannot load the font ", name, ": ", font.error, "; its text draws nothing");
-        font.reported = true;
-        return nullptr;
+    const int pixelSize = fontPixels(format.size, scale);
+    if (chosen.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) {
+            trace("cannot size the font ", format.font, " to ", pixelSize, " pixels: ", TTF_GetError());
+            chosen.pixelSize = 0;
+            return nullptr;
+        }
+        chosen.pixelSize = pixelSize;
     }
-    if (TTF_SetFontSize(font.opened, pixelSize) != 0) {
-        trace("cannot size the font ", name, " to ", pixelSize, " pixels: ", TTF_GetError());
-        return nullptr;
+    const int style = format.bold && &chosen == &found->regular ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
+    return font;
+}
+
+SurfacePtr TextRasterizer::paint(const TextLayout& layout, const TextLayout::Source& source, const Canvas& canvas,
+                                 double scale) {
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, canvas.width, canvas.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture) {
+        trace("cannot make a text picture of ", canvas.width, " by ", canvas.height, " pixels: ", SDL_GetError());
+        return picture;
     }
-    return font.opened;
+    SDL_FillRect(picture.get(), nullptr, canvas.clearColour & 0xFFFFFF);
+    const auto& lines = layout.lines();
+    const auto& pieces = layout.pieces();
+    for (const TextLayout::Line& line : lines) {
+        const int from = std::max(line.begin, canvas.selectionBegin);
+        const int to = std::min(line.end, canvas.selectionEnd);
+        if (from < to) {
+            SDL_Rect area{canvas.originX + layout.caretX(from), canvas.originY + line.y,
+                          layout.caretX(to) - layout.caretX(from), line.height};
+            SDL_FillRect(picture.get(), &area, 0xFF000000 | SELECTION_COLOUR);
+        }
+    }
+    std::string text;
+    for (const TextLayout::Line& line : lines) {
+        for (int p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) {
+            const TextLayout::Piece& piece = pieces[p];
+            const TextFormat& format = (*source.formats)[piece.format];
+            TTF_Font* font = face(format, scale, source.fallBack);
+            if (!font) continue;
+            text = utf8::encode(source.chars.substr(piece.begin, piece.end - piece.begin));
+            const SDL_Color colour{static_cast<Uint8>(format.colour >> 16), static_cast<Uint8>(format.colour >> 8),
+                                   static_cast<Uint8>(format.colour), 255};
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+            if (glyphs && glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            }
+            if (!glyphs) {
+                // Nothing but spaces sets no picture; anything else says why.
+                if (text.find_first_not_of(" \t") != std::string::npos) {
+                    trace("cannot set the text \"", text, "\": ", TTF_GetError());
+                }
+                continue;
+            }
+            blendOver(*glyphs, *picture, canvas.originX + piece.x,
+                      canvas.originY + line.y + line.ascent - TTF_FontAscent(font));
+        }
+    }
+    return picture;
 }
 
 TextRasterizer::RenderedText TextRasterizer::render(std::string_view text, const TextFormat& format, double width,
                                                     double height, double scale) {
     const int boxWidth = boxPixels(width, scale);
     const int boxHeight = boxPixels(height, scale);
-    RenderedText out{SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-                     {}};
-    if (!out.picture) {
-        trace("cannot make a text picture of ", boxWidth, " by ", boxHeight, " pixels: ", SDL_GetError());
-        return out;
-    }
-    if (text.empty()) return out;
-    TTF_Font* font = sized(format.font, fontPixels(format.size, scale));
-    if (!font) return out;
-
-    TTF_SetFontWrappedAlign(font, wrappedAlign(format.align));
-    const SDL_Color colour{static_cast<Uint8>(format.colour >> 16), static_cast<Uint8>(format.colour >> 8),
-                           static_cast<Uint8>(format.colour), 255};
-    // Lines that wrap come out as wide as the box, aligned in it; otherwise as wide as the
-    // longest line, which is then placed in the box.
-    const SurfacePtr lines(TTF_RenderUTF8_Blended_Wrapped(font, std::string(text).c_str(), colour,
-                                                          format.wordWrap ? static_cast<Uint32>(boxWidth) : 0));
-    if (!lines) {
-        trace("cannot set the text \"", text, "\": ", TTF_GetError());
-        return out;
-    }
-    SDL_Rect place{offset(boxWidth, lines->w, static_cast<int>(format.align)),
-                   offset(boxHeight, lines->h, static_cast<int>(format.verticalAlign)), lines->w, lines->h};
-    out.textBounds = {place.x / scale, place.y / scale, place.w / scale, place.h / scale};
-    // A copy, not a blend, onto a box clear in the text's colour: the glyphs' coverage is the
-    // alpha, and no pixel anywhere holds another colour for smoothing to mix in.
-    SDL_FillRect(out.picture.get(), nullptr, format.colour & 0xFFFFFF);
-    SDL_SetSurfaceBlendMode(lines.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(lines.get(), nullptr, out.picture.get(), &place);
+    TextContent content;
+    content.set(text, format);
+    const TextLayout::Source source{content.chars(), content.formatIndices(), &content.formats(), &format, false};
+    TextLayout layout;
+    layout.build(*this, source, boxWidth, format.wordWrap, scale);
+    TextRasterizer::Canvas canvas{boxWidth, boxHeight};
+    canvas.originY = layout.offsetIn(boxHeight, format.verticalAlign);
+    canvas.clearColour = format.colour;
+    RenderedText out{paint(layout, source, canvas, scale), {}};
+    if (!out.picture || text.empty() || !layout.hasInk()) return out;
+    int left = boxWidth;
+    for (const TextLayout::Line& line : layout.lines()) left = std::min(left, line.x);
+    out.textBounds = {left / scale, canvas.originY / scale, layout.textWidth() / scale, layout.textHeight() / scale};
     return out;
 }
 

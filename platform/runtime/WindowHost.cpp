@@ -25,6 +25,10 @@ void requireDisplay() {
     throw NoDisplayError("no display to open a window on (" + why + "); use --headless to play without one");
 }
 
+KeyModifiers modifiers(Uint16 held) {
+    return {(held & KMOD_SHIFT) != 0, (held & KMOD_CTRL) != 0, (held & KMOD_ALT) != 0};
+}
+
 } // namespace
 
 WindowHost::WindowHost(const std::string& title, int width, int height) {
@@ -135,10 +139,13 @@ void WindowHost::pollEvents(Runtime& runtime) {
                 if (!e.key.repeat) runtime.toggleFullScreen();
                 break;
             }
-            runtime.key(KeyboardEvent::KEY_DOWN, e.key.keysym.sym, e.key.repeat != 0);
+            runtime.key(KeyboardEvent::KEY_DOWN, e.key.keysym.sym, e.key.repeat != 0, modifiers(e.key.keysym.mod));
             break;
         case SDL_KEYUP:
-            runtime.key(KeyboardEvent::KEY_UP, e.key.keysym.sym, false);
+            runtime.key(KeyboardEvent::KEY_UP, e.key.keysym.sym, false, modifiers(e.key.keysym.mod));
+            break;
+        case SDL_TEXTINPUT:
+            runtime.textInput(e.text.text);
             break;
         default:
             break;

@@ -26,18 +26,8 @@ std::span<const std::byte> testFontBytes() {
 
 void registerTestFont() { ASSERT_TRUE(rt::TextRasterizer::shared().registerFont(FONT, testFontBytes())); }
 
-// The smallest rectangle holding every pixel of `picture` inside `region` that is not the background.
 rt::Rectangle ink(const SDL_Surface& picture, const rt::Rectangle& region) {
-    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-    for (int y = static_cast<int>(region.top()); y < static_cast<int>(region.bottom()); ++y) {
-        for (int x = static_cast<int>(region.left()); x < static_cast<int>(region.right()); ++x) {
-            if (testsupport::sameColour(testsupport::pixelAt(picture, x, y), BACKGROUND, 40)) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return {double(left), double(top), double(right - left + 1), double(bottom - top + 1)};
+    return testsupport::inkBounds(picture, region, BACKGROUND);
 }
 
 class NativeText : public ::testing::Test {
@@ -140,7 +130,8 @@ TEST_F(NativeText, TheTextIsSetAgainOnlyWhenSomethingChanges) {
     EXPECT_EQ(field->renderings(), 4);
 }
 
-TEST_F(NativeText, TextInAFontThatCannotBeLoadedDrawsNothingAndIsLoggedOnce) {
+// A broken font draws nothing; a name never registered is set in the default font instead.
+TEST_F(NativeText, ABrokenFontDrawsNothingAndAnUnknownNameFallsBackEachLoggedOnce) {
     testsupport::TraceCapture log;
     const std::string garbage = "this is not a font";
     EXPECT_FALSE(rt::TextRasterizer::shared().registerFont(
@@ -153,7 +144,8 @@ TEST_F(NativeText, TextInAFontThatCannotBeLoadedDrawsNothingAndIsLoggedOnce) {
     app.runFrames(2);
     unknown->setText("AGAIN");
     app.runFrames(2);
-    EXPECT_TRUE(inkIn({0, 0, 150, 90}).isEmpty());
+    EXPECT_TRUE(inkIn({0, 0, 150, 40}).isEmpty());
+    EXPECT_FALSE(inkIn({0, 50, 150, 40}).isEmpty());
     EXPECT_EQ(log.count("test.broken"), 1);
     EXPECT_EQ(log.count("test.neverRegistered"), 1);
 }

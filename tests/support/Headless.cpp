@@ -38,9 +38,9 @@ void Headless::tap(double x, double y, int id) {
     release(x, y, id);
 }
 
-void Headless::key(int keyCode) {
-    runtime_->key(rt::KeyboardEvent::KEY_DOWN, keyCode, false);
-    runtime_->key(rt::KeyboardEvent::KEY_UP, keyCode, false);
+void Headless::key(int keyCode, rt::KeyModifiers modifiers) {
+    runtime_->key(rt::KeyboardEvent::KEY_DOWN, keyCode, false, modifiers);
+    runtime_->key(rt::KeyboardEvent::KEY_UP, keyCode, false, modifiers);
 }
 
 } // namespace testsupport

@@ -53,7 +53,9 @@ public:
     // A press and a release at one point, within one loop turn.
     void tap(double x, double y, int id = 0);
     // A key pressed and released (an SDL keycode).
-    void key(int keyCode);
+    void key(int keyCode, rt::KeyModifiers modifiers = {});
+    // Text typed, as the window's text input brings it (UTF-8).
+    void type(std::string_view text) { runtime_->textInput(text); }
 
     rt::SurfacePtr capture() { return runtime_->capture(); }
     void screenshot(const std::filesystem::path& file) { runtime_->saveScreenshot(file.string()); }
