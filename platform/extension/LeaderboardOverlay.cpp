@@ -33,6 +33,8 @@ constexpr double BUTTON_HEIGHT = 40;
 std::shared_ptr<rt::TextField> label(const std::string& text, double size, std::uint32_t colour,
                                      const rt::Rectangle& box) {
     auto field = std::make_shared<rt::TextField>();
+    // A label: a press neither selects it nor gives it the keyboard.
+    field->setSelectable(false);
     field->setFont(LeaderboardOverlay::FONT);
     field->setSize(size);
     field->setColour(colour);

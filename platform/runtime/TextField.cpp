@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace rt {
@@ -172,13 +171,13 @@ void TextField::scrollToCaret() {
             scrollX_ = 0;
         } else {
             const double caretX = layout.caretX(caret);
-            scrollX_ = std::clamp(scrollX_, caretX + 1 - width_, caretX);
+            scrollX_ = std::min(std::max(scrollX_, caretX + 1 - width_), caretX);
         }
         if (layout.textHeight() <= height_) {
             scrollY_ = 0;
         } else {
-            scrollY_ = std::clamp(scrollY_, static_cast<double>(line.y + line.height) - height_,
-                                  static_cast<double>(line.y));
+            // A box lower than the line shows the line's top.
+            scrollY_ = std::min(std::max(scrollY_, line.y + line.height - height_), static_cast<double>(line.y));
         }
     }
     if (scrollX_ != oldX || scrollY_ != oldY) stale_ = true;
@@ -226,7 +225,7 @@ void TextField::onKeyDown(KeyboardEvent& event) {
     case SDLK_END: {
         const TextLayout& layout = measured();
         const int line = layout.lineOf(editor_.caret());
-        editor_.moveTo(content_, layout.indexOnLine(line, event.keyCode == SDLK_END ? INT_MAX : INT_MIN), extend);
+        editor_.moveTo(content_, event.keyCode == SDLK_END ? layout.lineEnd(line) : layout.lineStart(line), extend);
         selectionMoved();
         break;
     }

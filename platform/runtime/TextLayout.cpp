@@ -12,6 +12,8 @@ namespace rt {
 
 namespace {
 
+constexpr int MEASURED_RUN = 32;
+
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 int alignedX(TextAlign align, int boxWidth, int lineWidth) {
@@ -38,7 +40,9 @@ void TextLayout::build(TextRasterizer& fonts, const Source& source, int boxWidth
     hasInk_ = false;
 
     // Each stop's distance from its paragraph's start. Words are measured whole, so kerning
-    // inside a word counts; between words and formats it is left out.
+    // inside a word counts; between words and formats it is left out. A word longer than
+    // MEASURED_RUN is measured in runs of that length, so that a text of one long word (a
+    // paste) costs its length, not its square.
     std::vector<int> pos(n + 1, 0);
     std::string piece;
     for (int a = 0; a < n;) {
@@ -48,7 +52,7 @@ void TextLayout::build(TextRasterizer& fonts, const Source& source, int boxWidth
             continue;
         }
         int b = a + 1;
-        while (b < n && chars[b] != U'\n' && source.formatOf[b] == source.formatOf[a] &&
+        while (b < n && b - a < MEASURED_RUN && chars[b] != U'\n' && source.formatOf[b] == source.formatOf[a] &&
                !(isSpace(chars[b - 1]) && !isSpace(chars[b])))
             ++b;
         TTF_Font* font = fonts.face(formatOf(a), scale, source.fallBack);
@@ -81,7 +85,7 @@ void TextLayout::build(TextRasterizer& fonts, const Source& source, int boxWidth
         for (int a = begin; a < end;) {
             int b = a + 1;
             while (b < end && source.formatOf[b] == source.formatOf[a]) ++b;
-            pieces_.push_back({a, b, source.formatOf[a], line.x + pos[a] - pos[begin]});
+            pieces_.push_back({a, b, source.formatOf[a]});
             ++line.pieceCount;
             a = b;
         }
@@ -139,14 +143,22 @@ int TextLayout::lineOf(int index) const {
     return std::max(0, static_cast<int>(after - lines_.begin()) - 1);
 }
 
-int TextLayout::indexOnLine(int line, int x) const {
+int TextLayout::lineStart(int line) const {
+    return lines_[std::clamp(line, 0, static_cast<int>(lines_.size()) - 1)].begin;
+}
+
+int TextLayout::lineEnd(int line) const {
     line = std::clamp(line, 0, static_cast<int>(lines_.size()) - 1);
     const Line& l = lines_[line];
     // A wrapped line's last stop is the next line's first.
     const bool wraps = line + 1 < static_cast<int>(lines_.size()) && lines_[line + 1].begin == l.end;
-    const int last = wraps ? std::max(l.begin, l.end - 1) : l.end;
-    int best = l.begin;
-    for (int i = l.begin; i <= last; ++i) {
+    return wraps ? std::max(l.begin, l.end - 1) : l.end;
+}
+
+int TextLayout::indexOnLine(int line, int x) const {
+    const int last = lineEnd(line);
+    int best = lineStart(line);
+    for (int i = best; i <= last; ++i) {
         if (std::abs(caretX_[i] - x) < std::abs(caretX_[best] - x)) best = i;
     }
     return best;

@@ -21,7 +21,6 @@ public:
         int begin;
         int end;
         std::uint32_t format;
-        int x;
     };
     struct Line {
         int begin;
@@ -65,6 +64,9 @@ public:
     int indexAt(int x, int y) const;
     // The caret stop on line `line` nearest to `x`.
     int indexOnLine(int line, int x) const;
+    // The first and the last caret stop of line `line`.
+    int lineStart(int line) const;
+    int lineEnd(int line) const;
 
 private:
     std::vector<Line> lines_;

@@ -15,6 +15,10 @@ namespace rt {
 
 namespace {
 
+// How far past the picture's sides letters are still set, for glyphs that reach beyond their
+// advance.
+constexpr int VIEW_MARGIN = 64;
+
 // The font's size rounds to the nearest pixel.
 int fontPixels(double points, double scale) { return std::max(1, static_cast<int>(std::lround(points * scale))); }
 
@@ -160,14 +164,21 @@ SurfacePtr TextRasterizer::paint(const TextLayout& layout, const TextLayout::Sou
             SDL_FillRect(picture.get(), &area, 0xFF000000 | SELECTION_COLOUR);
         }
     }
+    // Only what falls in the picture is set, so a long text costs what shows of it.
+    const int viewLeft = -canvas.originX - VIEW_MARGIN, viewRight = canvas.width - canvas.originX + VIEW_MARGIN;
     std::string text;
     for (const TextLayout::Line& line : lines) {
+        if (canvas.originY + line.y >= canvas.height || canvas.originY + line.y + line.height <= 0) continue;
         for (int p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) {
             const TextLayout::Piece& piece = pieces[p];
+            int begin = piece.begin, end = piece.end;
+            while (begin < end && layout.caretX(begin + 1) < viewLeft) ++begin;
+            while (end > begin && layout.caretX(end - 1) > viewRight) --end;
+            if (begin == end) continue;
             const TextFormat& format = (*source.formats)[piece.format];
             TTF_Font* font = face(format, scale, source.fallBack);
             if (!font) continue;
-            text = utf8::encode(source.chars.substr(piece.begin, piece.end - piece.begin));
+            text = utf8::encode(source.chars.substr(begin, end - begin));
             const SDL_Color colour{static_cast<Uint8>(format.colour >> 16), static_cast<Uint8>(format.colour >> 8),
                                    static_cast<Uint8>(format.colour), 255};
             SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
@@ -181,7 +192,7 @@ SurfacePtr TextRasterizer::paint(const TextLayout& layout, const TextLayout::Sou
                 }
                 continue;
             }
-            blendOver(*glyphs, *picture, canvas.originX + piece.x,
+            blendOver(*glyphs, *picture, canvas.originX + layout.caretX(begin),
                       canvas.originY + line.y + line.ascent - TTF_FontAscent(font));
         }
     }

@@ -340,6 +340,14 @@ TEST_F(TextInput, TheCaretBlinksAfterTheTextAndStaysInTheBoxWhenTheTextIsLonger)
     scene.app.key(SDLK_HOME);
     const rt::Rectangle leftEnd{BOX.x, BOX.y, 14, BOX.height};
     EXPECT_GT(scene.pixels(leftEnd, WHITE), 20);
+
+    // A paste of one very long word ends in view too.
+    rt::Clipboard::setText(std::string(5000, 'W') + "i");
+    scene.app.key(SDLK_END);
+    scene.ctrl(SDLK_v);
+    EXPECT_EQ(field->length(), 5023);
+    EXPECT_EQ(field->caretIndex(), 5023);
+    EXPECT_GT(scene.pixels(rightEnd, WHITE), 20);
 }
 
 } // namespace
