@@ -36,8 +36,6 @@ TextField::TextField() {
     on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPointerDown(e); });
 }
 
-TextField::~TextField() { endDrag(); }
-
 void TextField::setText(std::string_view text) {
     const bool same = text == content_.text() && content_.formats().size() == 1 &&
                       content_.formats().front() == defaultFormat_;
@@ -284,12 +282,14 @@ void TextField::onPointerDown(MouseEvent& event) {
     if (!selectable_ || !on) return;
     // Moves and the release reach the stage wherever the pointer goes.
     endDrag();
-    dragStage_ = on->weak_from_this();
-    dragMove_ = on->on<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& e) { onDrag(e); });
-    dragEnd_ = on->on<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) {
-        onDrag(e);
-        endDrag();
-    });
+    on->on<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& e) { onDrag(e); }, drag_);
+    on->on<MouseEvent>(
+        MouseEvent::MOUSE_UP,
+        [this](MouseEvent& e) {
+            onDrag(e);
+            endDrag();
+        },
+        drag_);
 }
 
 void TextField::onDrag(const MouseEvent& event) {
@@ -297,14 +297,7 @@ void TextField::onDrag(const MouseEvent& event) {
     selectionMoved();
 }
 
-void TextField::endDrag() {
-    if (const auto stage = dragStage_.lock()) {
-        stage->removeEventListener(dragMove_);
-        stage->removeEventListener(dragEnd_);
-    }
-    dragStage_.reset();
-    dragMove_ = dragEnd_ = 0;
-}
+void TextField::endDrag() { drag_.cancelAll(); }
 
 void TextField::render(const RenderContext& context) {
     if (width_ <= 0 || height_ <= 0) return;

@@ -3,6 +3,7 @@
 #include "runtime/Clock.hpp"
 #include "runtime/DisplayObject.hpp"
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/SurfaceTexture.hpp"
 #include "runtime/TextContent.hpp"
 #include "runtime/TextEditor.hpp"
@@ -10,7 +11,6 @@
 #include "runtime/TextLayout.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,7 +43,6 @@ public:
     static constexpr Micros CARET_BLINK = 500000;
 
     TextField();
-    ~TextField() override;
 
     const std::string& text() const { return content_.text(); }
     // Every character takes the default format.
@@ -187,10 +186,8 @@ private:
     // When the caret last moved; it shows steadily for a while after that.
     Micros caretMoved_ = 0;
 
-    // While the pointer drags a selection: the stage's pointer listeners.
-    std::weak_ptr<DisplayObject> dragStage_;
-    ListenerHandle dragMove_ = 0;
-    ListenerHandle dragEnd_ = 0;
+    // While the pointer drags a selection: the stage's pointer listeners. Last, so it goes first.
+    Scope drag_;
 };
 
 } // namespace rt
