@@ -135,6 +135,8 @@ void TextField::changed() {
 }
 
 void TextField::selectionMoved() {
+    // The caret and the selection shown are part of the field's picture.
+    markChanged();
     caretMoved_ = now();
     scrollToCaret();
 }
