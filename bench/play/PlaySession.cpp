@@ -10,19 +10,20 @@
 namespace bench {
 
 namespace {
-testsupport::GameFixture::Options options(std::uint64_t seed, bool drawFrames) {
+testsupport::GameFixture::Options options(std::uint64_t seed, bool drawFrames, double scale) {
     testsupport::GameFixture::Options o;
     o.seed = seed;
     o.drawFrames = drawFrames;
+    o.scale = scale;
     return o;
 }
 } // namespace
 
 // The native stage hears the frame before the display framework does: the player's listener
 // sits between two of ours. The framework's stage hears it before the game, its root.
-PlaySession::PlaySession(std::uint64_t seed, bool drawFrames)
+PlaySession::PlaySession(std::uint64_t seed, bool drawFrames, double scale)
     : marked_([this](Mark m) { timed(m); }),
-      fixture_(options(seed, drawFrames)),
+      fixture_(options(seed, drawFrames, scale)),
       playerStartListener_(mark(fixture_.app().stage(), Mark::PLAYER_START)),
       player_(fixture_.main().displayFramework()),
       playerEndListener_(mark(fixture_.app().stage(), Mark::PLAYER_END)),

@@ -19,7 +19,8 @@ public:
     using Clock = std::chrono::steady_clock;
     enum class Mark { PLAYER_START, PLAYER_END, HANDLER_START, HANDLER_END };
 
-    explicit PlaySession(std::uint64_t seed = 7, bool drawFrames = false);
+    // `scale`: the window's size as a multiple of the design size, as --scale gives it.
+    explicit PlaySession(std::uint64_t seed = 7, bool drawFrames = false, double scale = 1);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;

@@ -1,6 +1,7 @@
 #include "render/GeometryRecorder.hpp"
 
 #include <dlfcn.h>
+#include <time.h>
 
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,12 @@ namespace bench {
 GeometryRecorder& GeometryRecorder::instance() {
     static GeometryRecorder recorder;
     return recorder;
+}
+
+std::chrono::nanoseconds GeometryRecorder::cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 void GeometryRecorder::startRecording() {

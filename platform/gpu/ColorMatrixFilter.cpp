@@ -52,10 +52,22 @@ void ColorMatrixFilter::release(const DisplayObject& object) {
     pictureOf_ = nullptr;
 }
 
+bool ColorMatrixFilter::keeps(const DisplayObject& object, const Painter& painter) const {
+    return &object == pictureOf_ && object.changeStamp() == pictureStamp_ && painter.contentScale() == pictureScale_;
+}
+
+bool ColorMatrixFilter::covers(const DisplayObject& object, const Painter& painter, const RenderState& state) const {
+    if (!picture_ || !picture_->opaque() || !keeps(object, painter) || state.alpha < 1) return false;
+    const rt::Matrix toTarget = state.matrix * pictureToObject_;
+    if (toTarget.b != 0 || toTarget.c != 0) return false;
+    const rt::Rectangle spanned = toTarget.transform(rt::Rectangle{0, 0, picture_->width(), picture_->height()});
+    const rt::Rectangle& shown = painter.visibleArea();
+    return spanned.x <= shown.x && spanned.y <= shown.y && spanned.right() >= shown.right() &&
+           spanned.bottom() >= shown.bottom();
+}
+
 void ColorMatrixFilter::render(DisplayObject& object, Painter& painter, const RenderState& state) {
-    const bool kept =
-        &object == pictureOf_ && object.changeStamp() == pictureStamp_ && painter.contentScale() == pictureScale_;
-    if (!kept) filterPicture(object, painter, state);
+    if (!keeps(object, painter)) filterPicture(object, painter, state);
     if (picture_) {
         painter.drawTexture(*picture_, {state.matrix * pictureToObject_, state.alpha});
     } else if (pictureOf_ == &object) {
@@ -78,13 +90,14 @@ void ColorMatrixFilter::filterPicture(DisplayObject& object, Painter& painter, c
     const RenderState offscreen{rt::Matrix::translation(-left, -top) * state.matrix, 1};
     rt::SurfacePtr pixels = painter.drawOffscreen(object, offscreen, width, height, SDL_Color{0, 0, 0, 0});
     if (!pixels) return;
-    apply(*pixels);
-    picture_ = Texture::fromBitmap(std::move(pixels));
+    const bool opaque = apply(*pixels);
+    picture_ = Texture::fromBitmap(std::move(pixels), 1, opaque);
     pictureToObject_ = state.matrix.inverted() * rt::Matrix::translation(left, top);
 }
 
-void ColorMatrixFilter::apply(SDL_Surface& pixels) const {
+bool ColorMatrixFilter::apply(SDL_Surface& pixels) const {
     const Matrix& m = matrix_;
+    Uint32 allAlpha = 0xFF000000;
     for (int y = 0; y < pixels.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch);
         for (int x = 0; x < pixels.w; ++x) {
@@ -99,8 +112,10 @@ void ColorMatrixFilter::apply(SDL_Surface& pixels) const {
                      channel(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]) << 16 |
                      channel(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]) << 8 |
                      channel(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
+            allAlpha &= row[x];
         }
     }
+    return allAlpha == 0xFF000000;
 }
 
 } // namespace gpu

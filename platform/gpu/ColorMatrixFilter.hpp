@@ -37,12 +37,16 @@ public:
 
     void render(DisplayObject& object, Painter& painter, const RenderState& state) override;
     void release(const DisplayObject& object) override;
+    // A kept opaque picture drawn upright at full opacity covers what it spans.
+    bool covers(const DisplayObject& object, const Painter& painter, const RenderState& state) const override;
     // Whether a filtered picture is kept now.
     bool holdsPicture() const { return picture_ != nullptr; }
 
 private:
+    bool keeps(const DisplayObject& object, const Painter& painter) const;
     void filterPicture(DisplayObject& object, Painter& painter, const RenderState& state);
-    void apply(SDL_Surface& pixels) const;
+    // Filters every pixel; true when all of them come out fully opaque.
+    bool apply(SDL_Surface& pixels) const;
 
     Matrix matrix_;
     // The kept picture, what it was made of, and how it maps into the object's space.

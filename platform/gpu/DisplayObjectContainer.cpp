@@ -71,7 +71,10 @@ DisplayObject* DisplayObjectContainer::hitTest(rt::Point local) {
 }
 
 void DisplayObjectContainer::render(Painter& painter, const RenderState& state) {
-    for (const Child& child : children_) painter.drawChild(*child, state);
+    // Children beneath one that hides everything shown (the game-over backdrop) are left out.
+    int first = numChildren() - 1;
+    while (first > 0 && !painter.hidesAllBelow(*children_.at(first), state)) --first;
+    for (int i = std::max(first, 0); i < numChildren(); ++i) painter.drawChild(*children_.at(i), state);
 }
 
 rt::Rectangle DisplayObjectContainer::boundsIn(const rt::Matrix& toTarget) const {

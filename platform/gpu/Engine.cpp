@@ -103,7 +103,14 @@ rt::SurfacePtr Engine::drawToBitmap(int width, int height) {
     const SDL_Rect clip = viewPortPixels();
     rt::SurfacePtr bitmap =
         painter.drawOffscreen(*stage_, {stageToNative(), 1}, width, height, SDL_Color{255, 255, 255, 255}, &clip);
-    if (bitmap) return bitmap;
+    if (bitmap) {
+        // Blending over the opaque background can leave an alpha a step short of full.
+        for (int y = 0; y < bitmap->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(bitmap->pixels) + y * bitmap->pitch);
+            for (int x = 0; x < bitmap->w; ++x) row[x] |= 0xFF000000;
+        }
+        return bitmap;
+    }
     bitmap.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!bitmap) throw rt::Error(std::string("cannot make a bitmap: ") + SDL_GetError());
     SDL_FillRect(bitmap.get(), nullptr, 0xFFFFFFFF);

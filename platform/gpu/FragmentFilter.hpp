@@ -14,6 +14,9 @@ public:
     virtual void render(DisplayObject& object, Painter& painter, const RenderState& state) = 0;
     // `object` is going away or drops this filter: forget whatever is kept for it.
     virtual void release(const DisplayObject& object) = 0;
+    // Whether drawing `object` with `state` through this filter now paints every pixel that
+    // `painter` shows fully opaque, hiding whatever was drawn before.
+    virtual bool covers(const DisplayObject&, const Painter&, const RenderState&) const { return false; }
 };
 
 } // namespace gpu

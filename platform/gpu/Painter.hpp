@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace gpu {
@@ -16,7 +17,8 @@ class Texture;
 // of the same size allocates nothing.
 class Painter {
 public:
-    // `contentScale`: pixels per stage point of the picture being drawn.
+    // `contentScale`: pixels per stage point of the picture being drawn. What lies outside the
+    // renderer's clip rectangle (or its target, without one) at this moment is not sent to it.
     void begin(SDL_Renderer* renderer, double contentScale = 1);
     // Draws what is still batched.
     void finish();
@@ -25,9 +27,15 @@ public:
     // stage is drawn enlarged.
     double contentScale() const { return contentScale_; }
 
+    // The part of the target drawn into, in its pixels.
+    const rt::Rectangle& visibleArea() const { return visible_; }
+
     // Draws a child of an object drawn with `parentState`: its visibility, opacity, transform
     // and filter applied.
     void drawChild(DisplayObject& child, const RenderState& parentState);
+    // Whether that child, drawn now, would paint over everything shown, fully opaque: what
+    // comes before it need not be drawn.
+    bool hidesAllBelow(const DisplayObject& child, const RenderState& parentState) const;
     // One texture's quad at its box in the current object's space.
     void drawTexture(const Texture& texture, const RenderState& state);
     // Draws `object`'s content with `state` (its filter not applied) into a new bitmap of
@@ -42,12 +50,21 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    void quad(SDL_Texture* texture, const rt::Point corners[4], const SDL_FPoint uv[4], double alpha);
+    // Cuts an upright quad (its edges along the axes) to the whole texels that show in the
+    // visible area, its texture coordinates with it: SDL's software renderer scales a picture
+    // that crosses its target's edge into a temporary picture of the whole size first. False
+    // when nothing is visible.
+    bool cutToVisible(rt::Point corners[4], SDL_FPoint uv[4], int bitmapWidth, int bitmapHeight) const;
+    // An `opaque` texture drawn at full opacity is copied rather than blended.
+    void quad(SDL_Texture* texture, bool opaque, const rt::Point corners[4], const SDL_FPoint uv[4], double alpha);
     void flush();
 
     SDL_Renderer* renderer_ = nullptr;
     double contentScale_ = 1;
+    rt::Rectangle visible_;
     SDL_Texture* batchTexture_ = nullptr;
+    // Set for the batches of opaque textures: whether they are copied, or blended.
+    std::optional<bool> batchCopies_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;

@@ -8,9 +8,10 @@
 
 namespace gpu {
 
-std::shared_ptr<Texture> Texture::fromBitmap(rt::SurfacePtr bitmap, double scale) {
+std::shared_ptr<Texture> Texture::fromBitmap(rt::SurfacePtr bitmap, double scale, bool opaque) {
     if (!bitmap) return nullptr;
     auto texture = std::shared_ptr<Texture>(new Texture);
+    texture->opaque_ = opaque;
     texture->pixels_ = {0, 0, static_cast<double>(bitmap->w), static_cast<double>(bitmap->h)};
     texture->scale_ = scale;
     texture->data_ = std::make_shared<TextureData>(std::move(bitmap));
@@ -45,6 +46,7 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
                         region.height * s};
     texture->frame_ = frame;
     texture->rotated_ = rotated;
+    texture->opaque_ = parent->opaque_;
     return texture;
 }
 

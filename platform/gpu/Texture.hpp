@@ -22,8 +22,9 @@ class TextureData;
 // once, on first use. Sizes are points: pixels divided by the texture's scale.
 class Texture {
 public:
-    // Takes the bitmap; null when there is none.
-    static std::shared_ptr<Texture> fromBitmap(rt::SurfacePtr bitmap, double scale = 1);
+    // Takes the bitmap; null when there is none. `opaque` says that every pixel of it is fully
+    // opaque: drawn at full opacity, it may then be copied rather than blended.
+    static std::shared_ptr<Texture> fromBitmap(rt::SurfacePtr bitmap, double scale = 1, bool opaque = false);
     // Decodes an encoded image (PNG); a picture that cannot be decoded gives null and one log line.
     static std::shared_ptr<Texture> fromEncoded(std::span<const std::byte> bytes, const std::string& name, double scale = 1);
     // A region of `parent` in its points. Its size in points is the region divided by
@@ -42,6 +43,8 @@ public:
     double scale() const { return scale_; }
     const std::optional<rt::Rectangle>& frame() const { return frame_; }
     bool rotated() const { return rotated_; }
+    // Every pixel of the bitmap, and so of every region of it, is fully opaque.
+    bool opaque() const { return opaque_; }
 
     // The region in the root bitmap's pixels, and that bitmap's size.
     const rt::Rectangle& pixelRegion() const { return pixels_; }
@@ -61,6 +64,7 @@ private:
     double scale_ = 1;
     std::optional<rt::Rectangle> frame_;
     bool rotated_ = false;
+    bool opaque_ = false;
 };
 
 } // namespace gpu

@@ -25,7 +25,8 @@ public:
     virtual bool touchscreen() const = 0;
     // Hands pending window and input events to the runtime.
     virtual void pollEvents(Runtime& runtime) = 0;
-    // Sleeps until an event arrives or `timeout` passes.
+    // Sleeps until an event arrives or `timeout` passes, and not much longer: the runtime
+    // calls it with the time left until the next frame or timer.
     virtual void wait(Micros timeout) = 0;
     virtual void present() = 0;
     // Changes the picture's size; may replace the renderer (the runtime tells its layers first).

@@ -147,7 +147,7 @@ void Runtime::run() {
         const Micros wake = nextWake();
         if (posted_.hasWaiting()) continue;
         const Micros wait = wake - now();
-        if (wait > 1000) host_->wait(wait - 1000);
+        if (wait > 0) host_->wait(wait);
     }
 }
 

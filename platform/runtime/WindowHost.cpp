@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace rt {
 
@@ -154,8 +156,13 @@ void WindowHost::pollEvents(Runtime& runtime) {
 }
 
 void WindowHost::wait(Micros timeout) {
-    const int ms = static_cast<int>(std::clamp<Micros>(timeout / 1000, 0, 100));
-    SDL_WaitEventTimeout(nullptr, ms);
+    // SDL waits for events in whole milliseconds: wait for them as long as that cannot be too
+    // long, then sleep what is left, so that the frame comes on time without spinning for it.
+    constexpr Micros LONGEST = 100000;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(std::min(timeout, LONGEST));
+    const int ms = static_cast<int>(std::clamp<Micros>(timeout / 1000, 0, LONGEST / 1000));
+    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return;
+    std::this_thread::sleep_until(until);
 }
 
 void WindowHost::present() { SDL_RenderPresent(renderer_); }

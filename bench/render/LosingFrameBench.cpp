@@ -1,0 +1,85 @@
+// Frames of the losing sequence and of the game-over screen against frames of play, drawn by
+// the software renderer at --scale 1, 2 and 3. Each iteration is one round's end, side by side
+// with that round's play: 60 frames of play, then the loss (Game::lose, as a strike calls it):
+// the knock-over (0.5 s), the grey snapshot's zoom (1.4 s), then the game-over screen until the
+// automatic player restarts. A frame's drawing is timed from its first clear to the end of its
+// loop turn, in the processor time of the thread, as the machine is shared; each phase's figure
+// is the median of its frames, and the ratios are to play's.
+#include "activities/Game.hpp"
+#include "play/PlaySession.hpp"
+#include "render/GeometryRecorder.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using bench::GeometryRecorder;
+
+constexpr int PLAY_FRAMES = 60;
+
+double millis(std::chrono::nanoseconds d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+struct Phases {
+    std::vector<double> play, knockOver, zoom, gameOver;
+    void clear() { play.clear(), knockOver.clear(), zoom.clear(), gameOver.clear(); }
+};
+
+void LosingFrames(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0));
+    bench::PlaySession session(7, true, scale);
+    game::Game& game = session.game();
+    const GeometryRecorder& recorder = GeometryRecorder::instance();
+    auto drawFrame = [&] {
+        session.fixture().frames(1);
+        return millis(GeometryRecorder::cpuNow() - recorder.cpuAtLastClear());
+    };
+    Phases phases;
+    std::vector<double> play, knockOver, zoom, gameOver, slowest;
+    for (auto _ : state) {
+        phases.clear();
+        session.playUntilInPlay(60);
+        for (int i = 0; i < PLAY_FRAMES && session.inPlay(); ++i) phases.play.push_back(drawFrame());
+        if (phases.play.size() < PLAY_FRAMES) {
+            state.SkipWithError("the round was lost before its frames of play were drawn");
+            break;
+        }
+        game.lose();
+        while (game.currentScreen == game::Game::GAME_SCREEN) {
+            const bool zooming = game.snapshot() != nullptr;
+            (zooming ? phases.zoom : phases.knockOver).push_back(drawFrame());
+        }
+        while (game.currentScreen == game::Game::OVER_SCREEN) phases.gameOver.push_back(drawFrame());
+        play.push_back(median(phases.play));
+        knockOver.push_back(median(phases.knockOver));
+        zoom.push_back(median(phases.zoom));
+        gameOver.push_back(median(phases.gameOver));
+        const double worst = std::max({*std::max_element(phases.knockOver.begin(), phases.knockOver.end()),
+                                       *std::max_element(phases.zoom.begin(), phases.zoom.end()),
+                                       *std::max_element(phases.gameOver.begin(), phases.gameOver.end())});
+        slowest.push_back(worst);
+        state.SetIterationTime(median(phases.play) / 1e3);
+    }
+    const double p = median(play);
+    state.counters["play_ms"] = p;
+    state.counters["knock_over_ms"] = median(knockOver);
+    state.counters["zoom_ms"] = median(zoom);
+    state.counters["game_over_ms"] = median(gameOver);
+    state.counters["slowest_ms"] = median(slowest);
+    state.counters["knock_over_ratio"] = median(knockOver) / p;
+    state.counters["zoom_ratio"] = median(zoom) / p;
+    state.counters["game_over_ratio"] = median(gameOver) / p;
+}
+
+BENCHMARK(LosingFrames)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
