@@ -56,8 +56,10 @@ bool ColorMatrixFilter::keeps(const DisplayObject& object, const Painter& painte
     return &object == pictureOf_ && object.changeStamp() == pictureStamp_ && painter.contentScale() == pictureScale_;
 }
 
-bool ColorMatrixFilter::covers(const DisplayObject& object, const Painter& painter, const RenderState& state) const {
-    if (!picture_ || !picture_->opaque() || !keeps(object, painter) || state.alpha < 1) return false;
+bool ColorMatrixFilter::covers(DisplayObject& object, Painter& painter, const RenderState& state) {
+    if (state.alpha < 1) return false;
+    if (!keeps(object, painter)) filterPicture(object, painter, state);
+    if (!picture_ || !picture_->opaque()) return false;
     const rt::Matrix toTarget = state.matrix * pictureToObject_;
     if (toTarget.b != 0 || toTarget.c != 0) return false;
     const rt::Rectangle spanned = toTarget.transform(rt::Rectangle{0, 0, picture_->width(), picture_->height()});
@@ -96,26 +98,35 @@ void ColorMatrixFilter::filterPicture(DisplayObject& object, Painter& painter, c
 }
 
 bool ColorMatrixFilter::apply(SDL_Surface& pixels) const {
-    const Matrix& m = matrix_;
     Uint32 allAlpha = 0xFF000000;
+    // Neighbouring pixels are often alike (the sky, the ground): the last result is reused.
+    Uint32 lastIn = 0, lastOut = filtered(0);
     for (int y = 0; y < pixels.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch);
         for (int x = 0; x < pixels.w; ++x) {
-            const Uint32 p = row[x];
-            const double a = p >> 24;
-            // What was drawn onto the clear target is premultiplied by its coverage.
-            const double unpremultiply = a > 0 ? 255.0 / a : 0;
-            const double r = ((p >> 16) & 0xFF) * unpremultiply;
-            const double g = ((p >> 8) & 0xFF) * unpremultiply;
-            const double b = (p & 0xFF) * unpremultiply;
-            row[x] = channel(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]) << 24 |
-                     channel(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]) << 16 |
-                     channel(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]) << 8 |
-                     channel(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
-            allAlpha &= row[x];
+            if (row[x] != lastIn) {
+                lastIn = row[x];
+                lastOut = filtered(lastIn);
+            }
+            row[x] = lastOut;
+            allAlpha &= lastOut;
         }
     }
     return allAlpha == 0xFF000000;
+}
+
+Uint32 ColorMatrixFilter::filtered(Uint32 p) const {
+    const Matrix& m = matrix_;
+    const double a = p >> 24;
+    // What was drawn onto the clear target is premultiplied by its coverage.
+    const double unpremultiply = a > 0 ? 255.0 / a : 0;
+    const double r = ((p >> 16) & 0xFF) * unpremultiply;
+    const double g = ((p >> 8) & 0xFF) * unpremultiply;
+    const double b = (p & 0xFF) * unpremultiply;
+    return channel(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]) << 24 |
+           channel(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]) << 16 |
+           channel(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]) << 8 |
+           channel(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
 }
 
 } // namespace gpu

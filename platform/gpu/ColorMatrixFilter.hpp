@@ -37,8 +37,9 @@ public:
 
     void render(DisplayObject& object, Painter& painter, const RenderState& state) override;
     void release(const DisplayObject& object) override;
-    // A kept opaque picture drawn upright at full opacity covers what it spans.
-    bool covers(const DisplayObject& object, const Painter& painter, const RenderState& state) const override;
+    // An opaque picture drawn upright at full opacity covers what it spans; it is made here
+    // when it must be made anew, so that nothing beneath is drawn in vain.
+    bool covers(DisplayObject& object, Painter& painter, const RenderState& state) override;
     // Whether a filtered picture is kept now.
     bool holdsPicture() const { return picture_ != nullptr; }
 
@@ -47,6 +48,8 @@ private:
     void filterPicture(DisplayObject& object, Painter& painter, const RenderState& state);
     // Filters every pixel; true when all of them come out fully opaque.
     bool apply(SDL_Surface& pixels) const;
+    // One ARGB pixel filtered.
+    std::uint32_t filtered(std::uint32_t pixel) const;
 
     Matrix matrix_;
     // The kept picture, what it was made of, and how it maps into the object's space.

@@ -15,8 +15,9 @@ public:
     // `object` is going away or drops this filter: forget whatever is kept for it.
     virtual void release(const DisplayObject& object) = 0;
     // Whether drawing `object` with `state` through this filter now paints every pixel that
-    // `painter` shows fully opaque, hiding whatever was drawn before.
-    virtual bool covers(const DisplayObject&, const Painter&, const RenderState&) const { return false; }
+    // `painter` shows fully opaque, hiding whatever was drawn before. Asked just before the
+    // object is drawn, it may make ready what drawing it needs.
+    virtual bool covers(DisplayObject&, Painter&, const RenderState&) { return false; }
 };
 
 } // namespace gpu

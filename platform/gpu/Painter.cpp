@@ -73,8 +73,8 @@ void Painter::drawChild(DisplayObject& child, const RenderState& parentState) {
     }
 }
 
-bool Painter::hidesAllBelow(const DisplayObject& child, const RenderState& parentState) const {
-    if (!child.visible() || !child.filter()) return false;
+bool Painter::hidesAllBelow(DisplayObject& child, const RenderState& parentState) {
+    if (!child.visible() || child.alpha() <= 0 || !child.filter()) return false;
     const RenderState state{parentState.matrix * child.transformationMatrix(), parentState.alpha * child.alpha()};
     return child.filter()->covers(child, *this, state);
 }

@@ -34,8 +34,8 @@ public:
     // and filter applied.
     void drawChild(DisplayObject& child, const RenderState& parentState);
     // Whether that child, drawn now, would paint over everything shown, fully opaque: what
-    // comes before it need not be drawn.
-    bool hidesAllBelow(const DisplayObject& child, const RenderState& parentState) const;
+    // comes before it need not be drawn. Only for a child about to be drawn.
+    bool hidesAllBelow(DisplayObject& child, const RenderState& parentState);
     // One texture's quad at its box in the current object's space.
     void drawTexture(const Texture& texture, const RenderState& state);
     // Draws `object`'s content with `state` (its filter not applied) into a new bitmap of

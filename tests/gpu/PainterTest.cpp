@@ -102,8 +102,9 @@ protected:
     std::shared_ptr<gpu::Image> above = std::make_shared<gpu::Image>(solid(30, 30, BLUE));
 };
 
-TEST_F(Cover, WhatItHidesIsLeftOutOnceItsPictureIsKept) {
-    EXPECT_GE(drawCallsOfAFrame(), 4); // the picture being made, what is beneath drawn too
+TEST_F(Cover, WhatItHidesIsLeftOutFromItsFirstFrame) {
+    // The backdrop drawn offscreen to be greyed, then its picture and what is above it.
+    EXPECT_EQ(drawCallsOfAFrame(), 3);
     EXPECT_EQ(drawCallsOfAFrame(), 2);
     const rt::SurfacePtr picture = scene.app.capture();
     const Uint32 grey = pixelAt(*picture, 20, 20);
