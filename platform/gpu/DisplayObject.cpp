@@ -52,6 +52,16 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
 }
 
+void DisplayObject::listenersChanged(std::string_view type, int change) {
+    if (type != rt::Event::ENTER_FRAME) return;
+    frameListeners_ += change;
+    countFrameListenersBelow(change);
+}
+
+void DisplayObject::countFrameListenersBelow(int change) {
+    for (DisplayObject* o = this; o; o = o->parent_) o->frameListenersBelow_ += change;
+}
+
 void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }

@@ -83,13 +83,21 @@ public:
     // Draws this object with `state` already its own (the filter, if any, is applied by the caller).
     virtual void render(Painter& painter, const RenderState& state) = 0;
 
+    // Whether this object listens for ENTER_FRAME, and whether it or anything below it does:
+    // the frame's broadcast visits only where someone listens.
+    bool hearsFrames() const { return frameListeners_ > 0; }
+    bool framesHeardBelow() const { return frameListenersBelow_ > 0; }
+
 protected:
+    void listenersChanged(std::string_view type, int change) override;
     // Bounds of this object's own content in its own space (containers add their children).
     virtual rt::Rectangle boundsIn(const rt::Matrix& toTarget) const = 0;
 
 private:
     // translate(x, y) · rotate · scale.
     rt::Matrix turnedScaling() const;
+    // Counts `change` more frame listeners on this object's branch, up to the top of its tree.
+    void countFrameListenersBelow(int change);
 
     friend class DisplayObjectContainer;
     friend class Painter;
@@ -98,6 +106,9 @@ private:
     bool touchable_ = true;
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<FragmentFilter> filter_;
+    int frameListeners_ = 0;
+    // This object's and its descendants'.
+    int frameListenersBelow_ = 0;
 };
 
 } // namespace gpu

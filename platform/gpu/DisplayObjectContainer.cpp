@@ -29,6 +29,7 @@ const DisplayObjectContainer::Child& DisplayObjectContainer::addChildAt(Child ch
     if (index < 0 || index > numChildren()) throw rt::Error("The supplied index is out of bounds.");
     if (child->parent_) child->parent_->removeChild(child.get());
     child->parent_ = this;
+    countFrameListenersBelow(child->frameListenersBelow_);
     children_.insert(index, std::move(child));
     markChanged();
     return children_.at(index);
@@ -42,6 +43,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const DisplayO
 DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
     Child removed = children_.removeAt(index);
     removed->parent_ = nullptr;
+    countFrameListenersBelow(-removed->frameListenersBelow_);
     markChanged();
     return removed;
 }

@@ -12,8 +12,10 @@ namespace gpu {
 namespace {
 Engine* currentEngine = nullptr;
 
+// Only the branches where someone listens are walked.
 void collectListeners(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (object->hasEventListener(rt::Event::ENTER_FRAME)) out.push_back(object);
+    if (!object->framesHeardBelow()) return;
+    if (object->hearsFrames()) out.push_back(object);
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(object.get())) {
         for (int i = 0; i < container->numChildren(); ++i) collectListeners(container->getChildAt(i), out);
     }

@@ -67,6 +67,7 @@ ListenerHandle EventDispatcher::add(std::string_view type, Listener listener, Sc
     const ListenerHandle handle = nextHandle();
     auto& list = dispatchDepth_ > 0 ? pending_ : entries_;
     list.push_back(Entry{handle, std::string(type), std::move(listener), scope});
+    listenersChanged(type, 1);
     return handle;
 }
 
@@ -84,6 +85,7 @@ void EventDispatcher::removeEventListener(ListenerHandle handle) {
                 entry.removed = true;
                 hasRemoved_ = true;
                 end(entry);
+                listenersChanged(entry.type, -1);
                 if (dispatchDepth_ == 0) settle();
                 return;
             }
@@ -120,7 +122,10 @@ bool EventDispatcher::notifyListeners(Event& event) {
 
 void EventDispatcher::removeAllListeners() {
     for (auto* list : {&entries_, &pending_}) {
-        for (Entry& entry : *list) end(entry);
+        for (Entry& entry : *list) {
+            end(entry);
+            if (!entry.removed) listenersChanged(entry.type, -1);
+        }
     }
     entries_.clear();
     pending_.clear();

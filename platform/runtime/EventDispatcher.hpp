@@ -58,6 +58,8 @@ protected:
     bool notifyListeners(Event& event);
     // For an object that begins a new life: drops every listener. Not while it dispatches.
     void removeAllListeners();
+    // Told when a listener for `type` is added (+1) or removed (-1), dispatching or not.
+    virtual void listenersChanged(std::string_view /*type*/, int /*change*/) {}
     static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
 
 private:

@@ -11,6 +11,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using gputest::solid;
@@ -90,6 +93,53 @@ TEST_F(EngineTest, EnterFrameReachesListenersOnTheStageOnly) {
     app.runFrames(3);
     EXPECT_EQ(on, 1);
     EXPECT_EQ(off, 0);
+}
+
+// The broadcast walks only branches where someone listens, so what is counted per branch
+// must follow every way a listener or a branch comes and goes.
+TEST_F(EngineTest, EnterFrameFollowsListenersAndBranchesAsTheyComeAndGo) {
+    engine.start();
+    app.turn();
+    auto branch = std::make_shared<gpu::Sprite>();
+    auto middle = std::make_shared<gpu::Sprite>();
+    auto leaf = std::make_shared<gpu::Sprite>();
+    middle->addChild(leaf);
+    branch->addChild(middle);
+    std::vector<std::string> heard;
+    auto listen = [&heard](gpu::DisplayObject& on, std::string name) {
+        return on.addEventListener(rt::Event::ENTER_FRAME, [&heard, name](rt::Event&) { heard.push_back(name); });
+    };
+    const rt::ListenerHandle leafListener = listen(*leaf, "leaf");
+    auto frame = [&] {
+        heard.clear();
+        app.runFrames(1);
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(frame(), Heard{}) << "off the stage";
+    root->addChild(branch);
+    EXPECT_EQ(frame(), Heard{"leaf"}) << "its branch put on the stage";
+    listen(*branch, "branch");
+    EXPECT_EQ(frame(), (Heard{"branch", "leaf"})) << "in the tree's order";
+    auto elsewhere = std::make_shared<gpu::Sprite>();
+    root->addChild(elsewhere);
+    elsewhere->addChild(middle);
+    EXPECT_EQ(frame(), (Heard{"branch", "leaf"})) << "moved to another branch";
+    leaf->removeEventListener(leafListener);
+    EXPECT_EQ(frame(), Heard{"branch"}) << "its listener removed";
+    const rt::ListenerHandle again = listen(*leaf, "leaf");
+    root->removeChild(elsewhere.get());
+    EXPECT_EQ(frame(), Heard{"branch"}) << "its branch taken off the stage";
+    branch->addChild(elsewhere);
+    EXPECT_EQ(frame(), (Heard{"branch", "leaf"})) << "back under the first branch";
+    // Added and removed by listeners during the broadcast.
+    listen(*middle, "middle");
+    leaf->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { leaf->removeEventListener(again); });
+    EXPECT_EQ(frame(), (Heard{"branch", "middle", "leaf"}));
+    EXPECT_EQ(frame(), (Heard{"branch", "middle"}));
+    root->removeChild(branch.get());
+    EXPECT_FALSE(root->framesHeardBelow());
+    EXPECT_TRUE(branch->framesHeardBelow());
 }
 
 TEST_F(EngineTest, ARendererResetUploadsAgain) {
