@@ -32,32 +32,6 @@ ROWS = [
      "floor_ms", 1, "ms", None, ""),
     ("  that frame against its floor", "render", "RenderFrame/manual_time", "ratio", 1, "×", 1.25,
      "at most 1.25×"),
-    ("a frame of play drawn at --scale 1 (processor time), beside the losing sequence", "losing",
-     "LosingFrames/1/iterations:3/manual_time", "play_ms", 1, "ms", None, ""),
-    ("  the knock-over against it", "losing", "LosingFrames/1/iterations:3/manual_time", "knock_over_ratio", 1, "×",
-     1.5, "at most 1.5×"),
-    ("  the snapshot's zoom against it", "losing", "LosingFrames/1/iterations:3/manual_time", "zoom_ratio", 1, "×",
-     1.5, "at most 1.5×"),
-    ("  the game-over screen against it", "losing", "LosingFrames/1/iterations:3/manual_time", "game_over_ratio", 1,
-     "×", 1.5, "at most 1.5×"),
-    ("a frame of play drawn at --scale 2", "losing", "LosingFrames/2/iterations:3/manual_time", "play_ms", 1, "ms",
-     None, ""),
-    ("  the knock-over against it", "losing", "LosingFrames/2/iterations:3/manual_time", "knock_over_ratio", 1, "×",
-     1.5, "at most 1.5×"),
-    ("  the snapshot's zoom against it", "losing", "LosingFrames/2/iterations:3/manual_time", "zoom_ratio", 1, "×",
-     1.5, "at most 1.5×"),
-    ("  the game-over screen against it", "losing", "LosingFrames/2/iterations:3/manual_time", "game_over_ratio", 1,
-     "×", 1.5, "at most 1.5×"),
-    ("a frame of play drawn at --scale 3", "losing", "LosingFrames/3/iterations:3/manual_time", "play_ms", 1, "ms",
-     None, ""),
-    ("  the knock-over against it", "losing", "LosingFrames/3/iterations:3/manual_time", "knock_over_ratio", 1, "×",
-     1.5, "at most 1.5×"),
-    ("  the snapshot's zoom against it", "losing", "LosingFrames/3/iterations:3/manual_time", "zoom_ratio", 1, "×",
-     1.5, "at most 1.5×"),
-    ("  the game-over screen against it", "losing", "LosingFrames/3/iterations:3/manual_time", "game_over_ratio", 1,
-     "×", 1.5, "at most 1.5×"),
-    ("  the slowest of those frames at --scale 3 (the one that takes and greys the snapshot)", "losing",
-     "LosingFrames/3/iterations:3/manual_time", "slowest_ms", 1, "ms", None, ""),
     ("main thread of the window on the idle main screen, under Xvfb", "window", "IdleMainScreen",
      "main_thread_cpu_percent", 1, "%", 4, "under 4 %"),
     ("heap allocations in frames of play, over 10,000 frames", "allocation",
@@ -105,6 +79,23 @@ ROWS = [
     ("one video picture decoded, scaled into a 480×800 display and drawn", "video",
      "VideoPicture/iterations:300/manual_time", "real_time", 1, "ms", 4, "under 4 ms"),
 ]
+
+
+
+def losing_rows(scale):
+    """The losing sequence's and the game-over screen's frames against play's at one scale."""
+    run = f"LosingFrames/{scale}/iterations:3/manual_time"
+    rows = [(f"a frame of play drawn at --scale {scale} (processor time)", "losing", run, "play_ms", 1, "ms", None, "")]
+    for phase, counter in (("the knock-over", "knock_over_ratio"), ("the snapshot's zoom", "zoom_ratio"),
+                           ("the game-over screen", "game_over_ratio")):
+        rows.append((f"  {phase} against it", "losing", run, counter, 1, "×", 1.5, "at most 1.5×"))
+    rows.append(("  the slowest of those frames (the one that takes and greys the snapshot)", "losing", run,
+                 "slowest_ms", 1, "ms", None, ""))
+    return rows
+
+
+ALLOCATION_ROW = next(i for i, row in enumerate(ROWS) if row[1] == "allocation")
+ROWS[ALLOCATION_ROW:ALLOCATION_ROW] = [row for scale in (1, 2, 3) for row in losing_rows(scale)]
 
 
 def medians(path):
