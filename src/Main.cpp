@@ -30,18 +30,12 @@ Main::Main() {
     if (DisplayObject::stage()) {
         initApp();
     } else {
-        addedToStage_ = addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { initApp(); });
+        addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { initApp(); }, beforeBoot_);
     }
 }
 
 Main::~Main() {
-    if (rt::Runtime::exists()) {
-        rt::Runtime& runtime = rt::Runtime::current();
-        runtime.application().removeEventListener(deactivate_);
-        runtime.application().removeEventListener(activate_);
-        runtime.stage().removeEventListener(resize_);
-    }
-    if (playGames) playGames->removeEventListener(services_);
+    scope_.cancelAll();
     keyboard_.reset();
     engine_.reset();
     stage = nullptr;
@@ -61,13 +55,13 @@ void Main::initApp() {
         ScoreTemp::BEST_SCORE = score;
         LeaderboardGame::sendBestScoreIfAhead();
     });
-    removeEventListener(addedToStage_);
+    beforeBoot_.cancelAll();
     engine_ = std::make_unique<gpu::Engine>(runtime, [] { return std::make_shared<Game>(); });
     engine_->start();
     fitViewPort();
-    resize_ = runtime.stage().addEventListener(rt::Event::RESIZE, [this](rt::Event&) { fitViewPort(); });
-    deactivate_ = runtime.application().addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { onDeactivate(); });
-    activate_ = runtime.application().addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { onActive(); });
+    runtime.stage().addEventListener(rt::Event::RESIZE, [this](rt::Event&) { fitViewPort(); }, scope_);
+    runtime.application().addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { onDeactivate(); }, scope_);
+    runtime.application().addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { onActive(); }, scope_);
     stage = &runtime.stage();
     keyboard_ = std::make_unique<KeyboardControl>(*engine_);
     initGooglePlayGameServices();
@@ -104,8 +98,8 @@ void Main::initGooglePlayGameServices() {
         rt::trace("game services unavailable: ", e.what());
         return;
     }
-    services_ = playGames->on<ext::GameServicesEvent>(ext::GameServicesEvent::ON_RESPONSE,
-                                                      [](ext::GameServicesEvent& e) { onGooglePlayGames(e); });
+    playGames->on<ext::GameServicesEvent>(
+        ext::GameServicesEvent::ON_RESPONSE, [](ext::GameServicesEvent& e) { onGooglePlayGames(e); }, scope_);
     playGames->initialize(ext::SignInOptions{});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Scope.hpp"
 #include "runtime/Sprite.hpp"
 
 #include <memory>
@@ -54,11 +55,9 @@ private:
     Game* gameRef = nullptr;
     // Set when deactivation paused the play, so activation resumes only what it paused.
     bool pausedByDeactivation_ = false;
-    rt::ListenerHandle addedToStage_ = 0;
-    rt::ListenerHandle deactivate_ = 0;
-    rt::ListenerHandle activate_ = 0;
-    rt::ListenerHandle resize_ = 0;
-    rt::ListenerHandle services_ = 0;
+    // Waits for the stage until the boot.
+    rt::Scope beforeBoot_;
+    rt::Scope scope_;
 };
 
 } // namespace game

@@ -59,9 +59,7 @@ GameServices::~GameServices() = default;
 
 template <class E>
 void GameServices::post(E event) {
-    rt::Runtime::current().post([this, alive = std::weak_ptr<bool>(alive_), event]() mutable {
-        if (!alive.expired()) dispatchEvent(event);
-    });
+    rt::Runtime::current().post([this, event]() mutable { dispatchEvent(event); }, scope_);
 }
 
 void GameServices::answer(GameServicesEvent event) { post(std::move(event)); }

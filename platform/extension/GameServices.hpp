@@ -6,6 +6,7 @@
 #include "extension/ScoreRecord.hpp"
 #include "extension/SignInOptions.hpp"
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 
 #include <functional>
 #include <memory>
@@ -63,8 +64,8 @@ private:
     template <class E>
     void post(E event);
 
-    // Posted answers hold it weakly, to tell whether this object still lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Holds the answers not yet delivered.
+    rt::Scope scope_;
 };
 
 } // namespace ext

@@ -15,26 +15,16 @@
 namespace ext {
 
 HouseBanner::HouseBanner(rt::Stage& stage)
-    : stage_(stage),
-      onResize_(stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { place(); })) {
+    : stage_(stage) {
+    stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { place(); }, scope_);
     picture_->setName("houseBanner");
 }
 
-HouseBanner::~HouseBanner() {
-    hide();
-    cancelLoad();
-    stage_.removeEventListener(onResize_);
-}
-
-void HouseBanner::cancelLoad() {
-    // Timer handles are never reused, so one of an ended runtime names nothing in the next.
-    if (loading_ && rt::Runtime::exists()) rt::Runtime::current().timers().cancel(loading_);
-    loading_ = 0;
-}
+HouseBanner::~HouseBanner() { hide(); }
 
 void HouseBanner::setUp(const BannerOptions& options) {
     hide();
-    cancelLoad();
+    loading_.cancelAll();
     picture_->setBitmapData(nullptr);
     loaded_ = false;
     options_ = options;
@@ -45,11 +35,9 @@ void HouseBanner::load(double delayMs, std::function<void(AdError)> done) {
         done(AdError::INVALID_REQUEST);
         return;
     }
-    cancelLoad();
-    loading_ = rt::Runtime::current().timers().start(std::max(0.0, delayMs), [this, done = std::move(done)] {
-        cancelLoad();
-        read(done);
-    });
+    loading_.cancelAll();
+    rt::Runtime::current().timers().once(
+        std::max(1.0, delayMs), [this, done = std::move(done)] { read(done); }, loading_);
 }
 
 void HouseBanner::read(const std::function<void(AdError)>& done) {

@@ -4,8 +4,8 @@
 #include "extension/BannerOptions.hpp"
 #include "runtime/Bitmap.hpp"
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/Stage.hpp"
-#include "runtime/TimerService.hpp"
 
 #include <functional>
 #include <memory>
@@ -41,14 +41,14 @@ public:
 private:
     void read(const std::function<void(AdError)>& done);
     void place();
-    void cancelLoad();
 
     rt::Stage& stage_;
     std::optional<BannerOptions> options_;
     std::shared_ptr<rt::Bitmap> picture_ = std::make_shared<rt::Bitmap>();
     bool loaded_ = false;
-    rt::TimerHandle loading_ = 0;
-    rt::ListenerHandle onResize_ = 0;
+    // The delayed load in progress.
+    rt::Scope loading_;
+    rt::Scope scope_;
 };
 
 } // namespace ext

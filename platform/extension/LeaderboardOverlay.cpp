@@ -96,10 +96,13 @@ void LeaderboardOverlay::open(rt::Stage& stage, std::optional<double> best) {
     score_->setText(best ? scoreText(*best) : NO_SCORE);
     if (!stage_) {
         stage_ = &stage;
-        onKey_ = stage.on<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, [this](rt::KeyboardEvent& e) {
-            if (e.keyCode == SDLK_ESCAPE) close();
-        });
-        onResize_ = stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { layout(); });
+        stage.on<rt::KeyboardEvent>(
+            rt::KeyboardEvent::KEY_DOWN,
+            [this](rt::KeyboardEvent& e) {
+                if (e.keyCode == SDLK_ESCAPE) close();
+            },
+            whileOpen_);
+        stage.addEventListener(rt::Event::RESIZE, [this](rt::Event&) { layout(); }, whileOpen_);
     }
     stage_->addChild(shared_from_this());
     layout();
@@ -108,9 +111,7 @@ void LeaderboardOverlay::open(rt::Stage& stage, std::optional<double> best) {
 void LeaderboardOverlay::close() {
     if (!stage_) return;
     rt::Stage* stage = std::exchange(stage_, nullptr);
-    stage->removeEventListener(onKey_);
-    stage->removeEventListener(onResize_);
-    onKey_ = onResize_ = 0;
+    whileOpen_.cancelAll();
     stage->removeChild(this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/Shape.hpp"
 #include "runtime/Sprite.hpp"
 #include "runtime/Stage.hpp"
@@ -41,8 +41,8 @@ private:
     std::shared_ptr<rt::TextField> score_;
     std::shared_ptr<rt::Sprite> closeControl_;
     rt::Stage* stage_ = nullptr;
-    rt::ListenerHandle onKey_ = 0;
-    rt::ListenerHandle onResize_ = 0;
+    // The stage's keys and resizes, followed while open.
+    rt::Scope whileOpen_;
 };
 
 } // namespace ext

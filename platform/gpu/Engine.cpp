@@ -48,7 +48,7 @@ void Engine::start() {
     started_ = true;
     runtime_.addLayer(this);
     // The rendering context is reported ready on a later turn; only then is the root made.
-    runtime_.post([this] { createRoot(); });
+    runtime_.post([this] { createRoot(); }, scope_);
 }
 
 void Engine::createRoot() {

@@ -8,6 +8,7 @@
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Layer.hpp"
 #include "runtime/Rectangle.hpp"
+#include "runtime/Scope.hpp"
 
 #include <functional>
 #include <memory>
@@ -81,6 +82,7 @@ private:
     Painter painter_;
     // Kept between frames so the frame broadcast allocates nothing.
     std::vector<std::shared_ptr<DisplayObject>> listeners_;
+    rt::Scope scope_;
 };
 
 } // namespace gpu

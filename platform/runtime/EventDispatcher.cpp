@@ -99,9 +99,9 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
            std::any_of(pending_.begin(), pending_.end(), live);
 }
 
-void EventDispatcher::dispatchEvent(Event& event) {
+bool EventDispatcher::dispatchEvent(Event& event) {
     if (!event.target_) event.target_ = this;
-    notifyListeners(event);
+    return notifyListeners(event);
 }
 
 bool EventDispatcher::notifyListeners(Event& event) {

@@ -50,7 +50,8 @@ public:
     bool hasEventListener(std::string_view type) const;
 
     // Calls this object's listeners for the event's type; sets target on first dispatch.
-    void dispatchEvent(Event& event);
+    // False when a listener destroyed this object: the caller must not touch it any more.
+    bool dispatchEvent(Event& event);
 
 protected:
     // For bubbling dispatchers: runs this object's listeners with `event` already targeted

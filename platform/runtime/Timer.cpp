@@ -6,8 +6,6 @@ namespace rt {
 
 Timer::Timer(double delay, int repeatCount) : delay_(delay), repeatCount_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
-
 void Timer::setDelay(double delay) {
     delay_ = delay;
     if (running()) Runtime::current().timers().restart(handle_, delay_);
@@ -15,11 +13,11 @@ void Timer::setDelay(double delay) {
 
 void Timer::start() {
     if (running()) return;
-    handle_ = Runtime::current().timers().start(delay_, [this] { tick(); });
+    handle_ = Runtime::current().timers().start(delay_, [this] { tick(); }, scope_);
 }
 
 void Timer::stop() {
-    if (handle_ != 0 && Runtime::exists()) Runtime::current().timers().cancel(handle_);
+    scope_.cancelAll();
     handle_ = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/Event.hpp"
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/TimerService.hpp"
 
 namespace rt {
@@ -13,7 +14,6 @@ public:
     static constexpr std::string_view TIMER = "timer";
 
     explicit Timer(double delay, int repeatCount = 0);
-    ~Timer() override;
 
     double delay() const { return delay_; }
     // Changing the delay of a running timer restarts its countdown with the new delay.
@@ -33,6 +33,7 @@ private:
     int repeatCount_;
     int currentCount_ = 0;
     TimerHandle handle_ = 0;
+    rt::Scope scope_;
 };
 
 } // namespace rt

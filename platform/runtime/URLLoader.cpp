@@ -27,8 +27,6 @@ bool isRemote(const std::string& url) {
 
 } // namespace
 
-URLLoader::~URLLoader() { close(); }
-
 std::filesystem::path URLLoader::localPath(const std::string& url) {
     if (url.rfind("file://", 0) == 0) {
         const std::string rest = url.substr(7);
@@ -45,25 +43,22 @@ std::filesystem::path URLLoader::localPath(const std::string& url) {
 void URLLoader::load(const URLRequest& request) {
     close();
     if (isRemote(request.url)) return loadRemote(request);
-    const std::uint64_t ticket = *ticket_;
-    std::weak_ptr<std::uint64_t> watch = ticket_;
-    const std::string url = request.url;
     // The read itself runs at the next turn, so that it never completes inside load().
-    Runtime::current().post([this, watch, ticket, url] {
-        const auto live = watch.lock();
-        if (!live || *live != ticket) return;
-        try {
-            finishLocal(localPath(url));
-        } catch (const IOError& e) {
-            IOErrorEvent event(e.what());
-            dispatchEvent(event);
-        }
-    });
+    Runtime::current().post(
+        [this, url = request.url] {
+            try {
+                finishLocal(localPath(url));
+            } catch (const IOError& e) {
+                IOErrorEvent event(e.what());
+                dispatchEvent(event);
+            }
+        },
+        scope_);
 }
 
 void URLLoader::close() {
-    ++*ticket_;
-    remote_.cancelAll();
+    ++loads_;
+    scope_.cancelAll();
 }
 
 void URLLoader::loadRemote(const URLRequest& request) {
@@ -95,7 +90,7 @@ void URLLoader::loadRemote(const URLRequest& request) {
         IOErrorEvent error(std::move(message));
         dispatchEvent(error);
     };
-    Runtime::current().http().start(std::move(http), std::move(listener), remote_);
+    Runtime::current().http().start(std::move(http), std::move(listener), scope_);
 }
 
 void URLLoader::dropByteOrderMark() {
@@ -115,11 +110,10 @@ void URLLoader::finishLocal(const std::filesystem::path& path) {
     data = content.str();
     dropByteOrderMark();
     bytesLoaded = bytesTotal = data.size();
-    const std::uint64_t ticket = *ticket_;
+    const std::uint64_t load = loads_;
     ProgressEvent progress(bytesLoaded, bytesTotal);
-    dispatchEvent(progress);
-    // A progress listener may have closed or restarted the loader.
-    if (*ticket_ != ticket) return;
+    // A progress listener may have destroyed, closed or restarted the loader.
+    if (!dispatchEvent(progress) || loads_ != load) return;
     Event complete(Event::COMPLETE);
     dispatchEvent(complete);
 }

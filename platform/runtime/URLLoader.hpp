@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace rt {
@@ -24,7 +23,6 @@ enum class URLLoaderDataFormat { TEXT, BINARY };
 class URLLoader : public EventDispatcher {
 public:
     URLLoader() = default;
-    ~URLLoader() override;
 
     URLLoaderDataFormat dataFormat = URLLoaderDataFormat::TEXT;
     std::string data;
@@ -46,10 +44,11 @@ private:
     // In TEXT format, a leading UTF-8 byte-order mark is no part of the data.
     void dropByteOrderMark();
 
-    // Shared with the queued completion, which does nothing once the loader has moved on.
-    std::shared_ptr<std::uint64_t> ticket_ = std::make_shared<std::uint64_t>(0);
-    // Last: the remote transfer in flight ends before the rest of the loader goes.
-    Scope remote_;
+    // Counts load() and close() calls, so that a listener's restart or close is seen.
+    std::uint64_t loads_ = 0;
+    // Last: the load in flight, a posted read or a remote transfer, ends before the rest of
+    // the loader goes.
+    Scope scope_;
 };
 
 } // namespace rt

@@ -6,13 +6,14 @@
 namespace tween {
 
 Animation::Animation(TweenHandle handle, Target target, rt::Micros start, rt::Micros duration,
-                     std::initializer_list<Property> properties, Options options)
+                     std::initializer_list<Property> properties, Options options, rt::Scope* scope)
     : handle_(handle),
       target_(std::move(target)),
       start_(start),
       duration_(std::max<rt::Micros>(0, duration)),
       easing_(options.easing ? options.easing : Options{}.easing),
-      onComplete_(std::move(options.onComplete)) {
+      onComplete_(std::move(options.onComplete)),
+      scope_(scope) {
     for (const Property& property : properties) {
         const auto named = std::find_if(tracks_.begin(), tracks_.begin() + trackCount_,
                                         [&](const Track& t) { return t.name == property.name; });
@@ -38,6 +39,7 @@ Animation::Outcome Animation::advance(rt::Micros now) {
 
 std::function<void()> Animation::end() {
     over_ = true;
+    scope_ = nullptr;
     return std::exchange(onComplete_, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Clock.hpp"
+#include "runtime/Scope.hpp"
 #include "tween/Options.hpp"
 #include "tween/Property.hpp"
 #include "tween/Target.hpp"
@@ -24,9 +25,11 @@ public:
 
     // A property named twice keeps its first place and its last value.
     Animation(TweenHandle handle, Target target, rt::Micros start, rt::Micros duration,
-              std::initializer_list<Property> properties, Options options);
+              std::initializer_list<Property> properties, Options options, rt::Scope* scope);
 
     TweenHandle handle() const { return handle_; }
+    // The scope the tween is tied to, until it is over.
+    rt::Scope* scope() const { return scope_; }
     const Target& target() const { return target_; }
     bool over() const { return over_; }
 
@@ -50,6 +53,7 @@ private:
     rt::Micros duration_;
     Easing easing_;
     std::function<void()> onComplete_;
+    rt::Scope* scope_;
     bool captured_ = false;
     bool over_ = false;
 };

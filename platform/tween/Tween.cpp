@@ -15,12 +15,22 @@ TweenList* existingList() {
 
 TweenList& listOfRunningRuntime() { return rt::Runtime::current().services().get<TweenList>(); }
 
+TweenHandle start(const std::shared_ptr<rt::Displayable>& target, double seconds,
+                  std::initializer_list<Property> properties, Options options, rt::Scope* scope) {
+    return listOfRunningRuntime().add(Target(target), rt::Runtime::current().now(), seconds, properties,
+                                      std::move(options), scope);
+}
+
 } // namespace
 
 TweenHandle Tween::to(const std::shared_ptr<rt::Displayable>& target, double seconds,
                       std::initializer_list<Property> properties, Options options) {
-    return listOfRunningRuntime().add(Target(target), rt::Runtime::current().now(), seconds, properties,
-                                      std::move(options));
+    return start(target, seconds, properties, std::move(options), nullptr);
+}
+
+TweenHandle Tween::to(const std::shared_ptr<rt::Displayable>& target, double seconds,
+                      std::initializer_list<Property> properties, Options options, rt::Scope& scope) {
+    return start(target, seconds, properties, std::move(options), &scope);
 }
 
 void Tween::kill(TweenHandle handle) {

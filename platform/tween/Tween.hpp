@@ -9,7 +9,8 @@
 
 namespace rt {
 class Displayable;
-}
+class Scope;
+} // namespace rt
 
 namespace tween {
 
@@ -28,6 +29,9 @@ public:
     // Throws rt::Error when no runtime is running.
     static TweenHandle to(const std::shared_ptr<rt::Displayable>& target, double seconds,
                           std::initializer_list<Property> properties, Options options = {});
+    // Tied to `scope`: killed, its callback unrun, when the scope ends.
+    static TweenHandle to(const std::shared_ptr<rt::Displayable>& target, double seconds,
+                          std::initializer_list<Property> properties, Options options, rt::Scope& scope);
 
     // Stops tweens where they are, without their callbacks. Unknown or ended ones are ignored.
     static void kill(TweenHandle handle);

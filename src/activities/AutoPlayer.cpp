@@ -23,11 +23,7 @@ constexpr int GAME_OVER_FRAMES = 90;
 AutoPlayer::AutoPlayer(gpu::Engine& engine) : engine_(engine), touch_(engine) {
     // More than the screen ever holds, so that looking at them never allocates.
     obstacles_.reserve(16);
-    listener_ = rt::Runtime::current().stage().addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
-}
-
-AutoPlayer::~AutoPlayer() {
-    if (rt::Runtime::exists()) rt::Runtime::current().stage().removeEventListener(listener_);
+    rt::Runtime::current().stage().addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { onFrame(); }, scope_);
 }
 
 void AutoPlayer::onFrame() {

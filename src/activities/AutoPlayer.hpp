@@ -2,7 +2,7 @@
 
 #include "activities/JumpPlanner.hpp"
 #include "activities/StageTouch.hpp"
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,6 @@ class Game;
 class AutoPlayer {
 public:
     explicit AutoPlayer(gpu::Engine& engine);
-    ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
@@ -30,12 +29,12 @@ private:
 
     gpu::Engine& engine_;
     StageTouch touch_;
-    rt::ListenerHandle listener_ = 0;
     int framesOnScreen_ = 0;
     std::string screen_;
     // Kept between frames so that looking at the obstacles allocates nothing.
     std::vector<JumpPlanner::Box> obstacles_;
     JumpPlanner planner_;
+    rt::Scope scope_;
 };
 
 } // namespace game

@@ -61,9 +61,9 @@ bool beganOn(const gpu::TouchEvent& event, const gpu::DisplayObject* control) {
 }
 
 template <class Control, class Handler>
-void listenToTouches(Control& control, Game* game, Handler handler) {
-    control->template on<gpu::TouchEvent>(gpu::TouchEvent::TOUCH,
-                                          [game, handler](gpu::TouchEvent& e) { (game->*handler)(e); });
+void listenToTouches(Control& control, Game* game, Handler handler, rt::Scope& scope) {
+    control->template on<gpu::TouchEvent>(
+        gpu::TouchEvent::TOUCH, [game, handler](gpu::TouchEvent& e) { (game->*handler)(e); }, scope);
 }
 
 } // namespace
@@ -74,10 +74,7 @@ Game::Game() {
     mainObjects();
 }
 
-Game::~Game() {
-    tween::Tween::killTweensOf(character.get());
-    if (screenShot) tween::Tween::killTweensOf(screenShot.get());
-}
+Game::~Game() = default;
 
 void Game::buildWorld() {
     background = std::make_shared<Background>();
@@ -87,11 +84,13 @@ void Game::buildWorld() {
         character->setX(45);
         character->setY(366);
         character->walkingState();
-        characterBody->on<physic::BodyEvent>(physic::BodyEvent::ON_BODY_STOP, [this](physic::BodyEvent&) { onBodyStep(); });
-        characterBody->on<physic::BodyEvent>(physic::BodyEvent::ON_MOVE_UP, [this](physic::BodyEvent&) { onFly(); });
-        characterBody->on<physic::BodyEvent>(physic::BodyEvent::ON_MOVE_DOWN, [this](physic::BodyEvent&) { onFly(); });
-        characterBody->on<physic::BodyEvent>(physic::BodyEvent::ON_INTERSECTS,
-                                             [this](physic::BodyEvent& e) { onIntersects(e); });
+        characterBody->on<physic::BodyEvent>(
+            physic::BodyEvent::ON_BODY_STOP, [this](physic::BodyEvent&) { onBodyStep(); }, scope_);
+        characterBody->on<physic::BodyEvent>(physic::BodyEvent::ON_MOVE_UP, [this](physic::BodyEvent&) { onFly(); }, scope_);
+        characterBody->on<physic::BodyEvent>(
+            physic::BodyEvent::ON_MOVE_DOWN, [this](physic::BodyEvent&) { onFly(); }, scope_);
+        characterBody->on<physic::BodyEvent>(
+            physic::BodyEvent::ON_INTERSECTS, [this](physic::BodyEvent& e) { onIntersects(e); }, scope_);
         characterLoaded_ = true;
     });
     fatigue = std::make_shared<Fatigue>([this] {
@@ -122,23 +121,23 @@ void Game::buildWidgets() {
     place(title, middle, 90);
     tapAlert = std::make_shared<TapAlert>();
     place(tapAlert, 160, 230);
-    listenToTouches(tapAlert, this, &Game::onTapStart);
+    listenToTouches(tapAlert, this, &Game::onTapStart, scope_);
     scoreButton = std::make_shared<ScoreButton>();
     place(scoreButton, 42, 345);
-    listenToTouches(scoreButton, this, &Game::onTapScore);
+    listenToTouches(scoreButton, this, &Game::onTapScore, scope_);
     startButton = std::make_shared<StartButton>();
     place(startButton, 185, 345);
-    listenToTouches(startButton, this, &Game::onTapStart);
+    listenToTouches(startButton, this, &Game::onTapStart, scope_);
     gameOver = std::make_shared<GameOver>();
     place(gameOver, 60, 50);
     scoreDisplay = std::make_shared<ScoreDisplay>();
     place(scoreDisplay, middle, 170);
     menuButton = std::make_shared<MenuButton>();
     place(menuButton, 42, 250);
-    listenToTouches(menuButton, this, &Game::onTapMenu);
+    listenToTouches(menuButton, this, &Game::onTapMenu, scope_);
     restartButton = std::make_shared<StartButton>();
     place(restartButton, 185, 250);
-    listenToTouches(restartButton, this, &Game::onTapRestart);
+    listenToTouches(restartButton, this, &Game::onTapRestart, scope_);
     more100 = std::make_shared<More100>();
     place(more100, middle, 70);
     runnerMarker = std::make_shared<RunnerMarker>();
@@ -181,11 +180,12 @@ void Game::gameObjects() {
 }
 
 void Game::initEvents() {
-    if (!renderGameListener_) {
-        renderGameListener_ = addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { renderGame(); });
+    if (renderGameAttached_.empty()) {
+        addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { renderGame(); }, renderGameAttached_);
     }
-    if (!tapScreenListener_) {
-        tapScreenListener_ = on<gpu::TouchEvent>(gpu::TouchEvent::TOUCH, [this](gpu::TouchEvent& e) { onTapScreen(e); });
+    if (tapScreenAttached_.empty()) {
+        on<gpu::TouchEvent>(
+            gpu::TouchEvent::TOUCH, [this](gpu::TouchEvent& e) { onTapScreen(e); }, tapScreenAttached_);
     }
 }
 
@@ -243,10 +243,13 @@ void Game::skyBonus() {
     score_ += 100;
     addChild(more100);
     HideShowAnimation::start(more100);
-    kavelin::Interval::delayedCall(2, [this] {
-        HideShowAnimation::stop();
-        removeChild(more100.get());
-    });
+    kavelin::Interval::delayedCall(
+        2,
+        [this] {
+            HideShowAnimation::stop();
+            removeChild(more100.get());
+        },
+        scope_);
     AchievementGame::unlockOnce(AchievementGame::quillmarshInTheSkiesEnabled,
                                 AchievementGame::QUILLMARSH_IN_THE_SKIES_ID);
 }
@@ -272,8 +275,7 @@ void Game::pause() {
     if (currentScreen != GAME_SCREEN) return;
     interval->stop();
     obstaclesControl->stop();
-    removeEventListener(renderGameListener_);
-    renderGameListener_ = 0;
+    renderGameAttached_.cancelAll();
 }
 
 void Game::resume() {
@@ -300,13 +302,12 @@ void Game::lose() {
     obstaclesControl->stop();
     isLose = true;
     SfxGame::stopAll();
-    removeEventListener(renderGameListener_);
-    renderGameListener_ = 0;
+    renderGameAttached_.cancelAll();
     character->jumpingState();
     SfxGame::playAudio(SfxGame::bash);
-    kavelin::Interval::delayedCall(0.3, [] { SfxGame::playAudio(SfxGame::noooo, 0, 0, false); });
+    kavelin::Interval::delayedCall(0.3, [] { SfxGame::playAudio(SfxGame::noooo, 0, 0, false); }, scope_);
     tween::Tween::to(character, 0.5, {{tween::X, 140}, {tween::Y, 395}, {tween::ROTATION, 10.6}},
-                     {.onComplete = [this] { endAnimation(); }});
+                     {.onComplete = [this] { endAnimation(); }}, scope_);
 }
 
 void Game::endAnimation() {
@@ -328,7 +329,7 @@ void Game::endAnimation() {
     tween::Tween::to(screenShot, 1.4,
                      {{tween::WIDTH, width * 2.5}, {tween::HEIGHT, height * 2.5}, {tween::X, width / 2 + 20},
                       {tween::Y, height / 2 - 240}},
-                     {.onComplete = [this] { gameOverObjects(); }});
+                     {.onComplete = [this] { gameOverObjects(); }}, scope_);
 }
 
 void Game::mainObjects() {

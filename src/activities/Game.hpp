@@ -2,7 +2,7 @@
 
 #include "gpu/Sprite.hpp"
 #include "gpu/TextField.hpp"
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -145,8 +145,12 @@ private:
     std::uint64_t roundsStarted_ = 0;
     bool characterLoaded_ = false;
     bool fatigueLoaded_ = false;
-    rt::ListenerHandle renderGameListener_ = 0;
-    rt::ListenerHandle tapScreenListener_ = 0;
+
+    // Last, so that they go first and nothing registered runs on a half-destroyed game: the
+    // frame step while it is attached, the touch handler once attached, and everything else.
+    rt::Scope renderGameAttached_;
+    rt::Scope tapScreenAttached_;
+    rt::Scope scope_;
 };
 
 } // namespace game

@@ -13,14 +13,12 @@
 namespace game {
 
 KeyboardControl::KeyboardControl(gpu::Engine& engine) : engine_(engine), touch_(engine) {
-    listener_ = rt::Runtime::current().stage().on<rt::KeyboardEvent>(
-        rt::KeyboardEvent::KEY_DOWN, [this](rt::KeyboardEvent& e) {
+    rt::Runtime::current().stage().on<rt::KeyboardEvent>(
+        rt::KeyboardEvent::KEY_DOWN,
+        [this](rt::KeyboardEvent& e) {
             if (!e.repeat) onKey(e.keyCode);
-        });
-}
-
-KeyboardControl::~KeyboardControl() {
-    if (rt::Runtime::exists()) rt::Runtime::current().stage().removeEventListener(listener_);
+        },
+        scope_);
 }
 
 void KeyboardControl::onKey(int keyCode) {

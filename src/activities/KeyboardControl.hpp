@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activities/StageTouch.hpp"
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Scope.hpp"
 
 namespace gpu {
 class DisplayObject;
@@ -16,7 +16,6 @@ namespace game {
 class KeyboardControl {
 public:
     explicit KeyboardControl(gpu::Engine& engine);
-    ~KeyboardControl();
     KeyboardControl(const KeyboardControl&) = delete;
     KeyboardControl& operator=(const KeyboardControl&) = delete;
 
@@ -25,7 +24,7 @@ private:
 
     gpu::Engine& engine_;
     StageTouch touch_;
-    rt::ListenerHandle listener_ = 0;
+    rt::Scope scope_;
 };
 
 } // namespace game

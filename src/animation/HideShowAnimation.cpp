@@ -3,6 +3,7 @@
 #include "framework/utils/Interval.hpp"
 #include "gpu/DisplayObject.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Scope.hpp"
 
 #include <cstdint>
 
@@ -16,8 +17,8 @@ void hideStep();
 struct Blinker {
     std::weak_ptr<gpu::DisplayObject> element;
     kavelin::Interval intervalHide{[] { hideStep(); }, 200};
-    // A pending show step runs only if no stop() or start() came after it was scheduled.
-    std::uint64_t generation = 0;
+    // The pending show step, dropped by stop() and start().
+    rt::Scope pendingShow;
 };
 
 Blinker& blinker() { return rt::Runtime::current().services().get<Blinker>(); }
@@ -32,16 +33,14 @@ void hideStep() {
     Blinker& b = blinker();
     if (auto element = b.element.lock()) element->setVisible(false);
     b.intervalHide.stop();
-    kavelin::Interval::delayedCall(0.2, [generation = b.generation] {
-        if (blinker().generation == generation) showStep();
-    });
+    kavelin::Interval::delayedCall(0.2, [] { showStep(); }, b.pendingShow);
 }
 
 } // namespace
 
 void HideShowAnimation::start(const std::shared_ptr<gpu::DisplayObject>& element) {
     Blinker& b = blinker();
-    ++b.generation;
+    b.pendingShow.cancelAll();
     b.element = element;
     hideStep();
 }
@@ -49,7 +48,7 @@ void HideShowAnimation::start(const std::shared_ptr<gpu::DisplayObject>& element
 void HideShowAnimation::stop() {
     Blinker& b = blinker();
     b.intervalHide.stop();
-    ++b.generation;
+    b.pendingShow.cancelAll();
 }
 
 } // namespace game

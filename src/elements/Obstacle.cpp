@@ -31,7 +31,8 @@ bool isKind(const std::shared_ptr<ObstacleControl>& obstacle) {
 Obstacle::Obstacle(gpu::DisplayObjectContainer& display_, physic::Gravity& gravity_)
     : display(display_), gravity(gravity_), timerTimer(_interval) {
     obstacleList = {};
-    tickListener_ = timerTimer.addEventListener(rt::Timer::TIMER, [this](rt::Event&) { insert(); });
+    // The timer is a member: its listener goes with it.
+    timerTimer.addEventListener(rt::Timer::TIMER, [this](rt::Event&) { insert(); });
 }
 
 // Not a kill: the pool goes with the spawner, so nothing is stocked.

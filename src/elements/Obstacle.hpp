@@ -74,7 +74,6 @@ private:
     physic::Gravity& gravity;
     bool running_ = false;
     rt::Timer timerTimer;
-    rt::ListenerHandle tickListener_ = 0;
     std::vector<std::shared_ptr<ObstacleControl>> pool_;
     // The most obstacles the list has held at once.
     std::size_t mostLive_ = 0;

@@ -1,7 +1,6 @@
 #include "elements/TapAlert.hpp"
 
 #include "framework/utils/Interval.hpp"
-#include "runtime/Runtime.hpp"
 
 namespace game {
 
@@ -10,22 +9,15 @@ TapAlert::TapAlert() : SheetWidget({773, 27, 89, 128}, Horizontal::CENTER, Verti
     showStep();
 }
 
-TapAlert::~TapAlert() {
-    // The timer belongs to the runtime; a runtime that has gone took it along.
-    if (rt::Runtime::exists()) rt::Runtime::current().timers().cancel(pendingStep_);
-}
-
 // The steps capture only `this`, which a std::function holds without allocating.
 void TapAlert::showStep() {
     setAlpha(1);
-    kavelin::Interval::delayedCall(0.5, [this] { hideStep(); });
-    pendingStep_ = kavelin::Interval::lastDelayedCall();
+    kavelin::Interval::delayedCall(0.5, [this] { hideStep(); }, scope_);
 }
 
 void TapAlert::hideStep() {
     setAlpha(0);
-    kavelin::Interval::delayedCall(0.5, [this] { showStep(); });
-    pendingStep_ = kavelin::Interval::lastDelayedCall();
+    kavelin::Interval::delayedCall(0.5, [this] { showStep(); }, scope_);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "elements/SheetWidget.hpp"
-#include "runtime/TimerService.hpp"
+#include "runtime/Scope.hpp"
 
 namespace game {
 
@@ -10,14 +10,13 @@ namespace game {
 class TapAlert : public SheetWidget {
 public:
     TapAlert();
-    // Cancels the pending blink step, which holds this hint.
-    ~TapAlert() override;
 
 private:
     void showStep();
     void hideStep();
 
-    rt::TimerHandle pendingStep_ = 0;
+    // Holds the pending blink step.
+    rt::Scope scope_;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "runtime/FileLock.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/Trace.hpp"
 #include "runtime/URLLoader.hpp"
 
@@ -24,8 +25,8 @@ struct FileState {
     std::optional<std::string> known;
     bool toldUnreadable = false;
     rt::URLLoader loader;
-    rt::ListenerHandle onComplete = 0;
-    rt::ListenerHandle onError = 0;
+    // The listeners of the read in progress.
+    rt::Scope reading;
 };
 
 FileState& state() { return rt::Runtime::current().services().get<FileState>(); }
@@ -36,12 +37,6 @@ void tellUnreadable(FileState& s, const std::string& why) {
     if (s.toldUnreadable) return;
     s.toldUnreadable = true;
     rt::trace("best score not read: ", why, "; playing on without saving over ", s.location.nativePath());
-}
-
-void forgetListeners(FileState& s) {
-    s.loader.removeEventListener(s.onComplete);
-    s.loader.removeEventListener(s.onError);
-    s.onComplete = s.onError = 0;
 }
 
 // The value of a digit in bases up to 16, or 16 for anything else.
@@ -145,17 +140,23 @@ void Files::loadScore(std::function<void(std::int32_t)> onLoad) {
         if (onLoad) onLoad(0);
         return;
     }
-    forgetListeners(s);
+    s.reading.cancelAll();
     s.loader.dataFormat = rt::URLLoaderDataFormat::TEXT;
-    s.onComplete = s.loader.addEventListener(rt::Event::COMPLETE, [&s, onLoad](rt::Event&) {
-        forgetListeners(s);
-        s.known = s.loader.data;
-        if (onLoad) onLoad(scoreFromText(s.loader.data));
-    });
-    s.onError = s.loader.addEventListener(rt::IOErrorEvent::IO_ERROR, [&s](rt::Event& e) {
-        forgetListeners(s);
-        tellUnreadable(s, static_cast<rt::IOErrorEvent&>(e).text);
-    });
+    s.loader.addEventListener(
+        rt::Event::COMPLETE,
+        [&s, onLoad](rt::Event&) {
+            s.reading.cancelAll();
+            s.known = s.loader.data;
+            if (onLoad) onLoad(scoreFromText(s.loader.data));
+        },
+        s.reading);
+    s.loader.on<rt::IOErrorEvent>(
+        rt::IOErrorEvent::IO_ERROR,
+        [&s](rt::IOErrorEvent& e) {
+            s.reading.cancelAll();
+            tellUnreadable(s, e.text);
+        },
+        s.reading);
     s.loader.load(rt::URLRequest(s.location.url()));
 }
 

@@ -5,14 +5,14 @@
 #include "extension/AdsEvent.hpp"
 #include "extension/GameServices.hpp"
 #include "gpu/Engine.hpp"
+#include "runtime/Scope.hpp"
 
 namespace game {
 
 namespace {
 
-// The one registration on the services object; init replaces it. Handles are unique in the
-// process, so removing one from another object does nothing.
-rt::ListenerHandle adsListener = 0;
+// The one registration on the services object; init replaces it.
+rt::Scope adsListening;
 // A banner that loads while a round or the game-over screen shows first shows on the next
 // main screen.
 bool waitsForMainScreen = false;
@@ -40,8 +40,8 @@ void onAds(const ext::AdsEvent& event) {
 void AdsGame::init() {
     ext::GameServices* services = Main::playGames;
     if (!services) return;
-    services->removeEventListener(adsListener);
-    adsListener = services->on<ext::AdsEvent>(ext::AdsEvent::ON_RESPONSE, [](ext::AdsEvent& e) { onAds(e); });
+    adsListening.cancelAll();
+    services->on<ext::AdsEvent>(ext::AdsEvent::ON_RESPONSE, [](ext::AdsEvent& e) { onAds(e); }, adsListening);
     ext::BannerOptions options;
     options.adUnitId = ADMOB_BANNER_AD_ID;
     options.size = ext::BannerSize::LARGE_BANNER;

@@ -15,21 +15,19 @@ AtlasSprite::AtlasSprite(std::string description, std::string sheetName, std::sp
       clipSources_(std::move(clipSources)),
       onLoadCallback(std::move(onLoadCallback_)) {
     xmlLoader.dataFormat = rt::URLLoaderDataFormat::TEXT;
-    onComplete_ = xmlLoader.addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
-    onError_ = xmlLoader.on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, [this](rt::IOErrorEvent& e) {
-        stopListening();
-        fail(description_ + " not loaded: " + e.text);
-    });
+    xmlLoader.addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); }, loading_);
+    xmlLoader.on<rt::IOErrorEvent>(
+        rt::IOErrorEvent::IO_ERROR,
+        [this](rt::IOErrorEvent& e) {
+            loading_.cancelAll();
+            fail(description_ + " not loaded: " + e.text);
+        },
+        loading_);
     xmlLoader.load(rt::URLRequest(description_));
 }
 
-void AtlasSprite::stopListening() {
-    xmlLoader.removeEventListener(onComplete_);
-    xmlLoader.removeEventListener(onError_);
-}
-
 void AtlasSprite::onLoaded() {
-    stopListening();
+    loading_.cancelAll();
     const pugi::xml_parse_result parsed = xml.load_buffer(xmlLoader.data.data(), xmlLoader.data.size());
     if (!parsed) {
         fail(description_ + " is not well-formed XML (" + parsed.description() + ")");

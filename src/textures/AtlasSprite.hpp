@@ -4,6 +4,7 @@
 #include "gpu/Texture.hpp"
 #include "gpu/TextureAtlas.hpp"
 #include "physic/display/SpritePhysic.hpp"
+#include "runtime/Scope.hpp"
 #include "runtime/URLLoader.hpp"
 
 #include <pugixml.hpp>
@@ -45,7 +46,6 @@ protected:
     std::vector<std::shared_ptr<gpu::MovieClip>> clipTable;
 
 private:
-    void stopListening();
     void onLoaded();
     void fail(const std::string& why);
 
@@ -58,8 +58,8 @@ private:
     pugi::xml_document xml;
     std::shared_ptr<gpu::Texture> texture;
     std::unique_ptr<gpu::TextureAtlas> textureAtlas;
-    rt::ListenerHandle onComplete_ = 0;
-    rt::ListenerHandle onError_ = 0;
+    // Holds the listeners on the description's load until it has arrived or failed.
+    rt::Scope loading_;
 };
 
 } // namespace game

@@ -1,9 +1,13 @@
 #include "framework/utils/Interval.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/Scope.hpp"
 #include "support/Headless.hpp"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -130,6 +134,54 @@ TEST(IntervalText, DateTimeToSecondsDropsMilliseconds) {
         const auto t = std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(c.millis);
         EXPECT_EQ(Interval::dateTimeToSeconds(t), c.expected) << c.hour << ":" << c.minute << ":" << c.second;
     }
+}
+
+// A tick that replaces the interval's function keeps running on its own: the function goes once
+// the tick has returned, and the new one is called from a full period later.
+TEST_F(IntervalTest, UpdateFunctionInsideItsOwnTick) {
+    std::vector<std::string> calls;
+    Interval interval(nullptr, 100);
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> first = token;
+    interval.updateFunction([&, token] {
+        interval.updateFunction([&] { calls.push_back("second"); });
+        calls.push_back(first.expired() ? "first, released while it ran" : "first");
+    });
+    token.reset();
+    interval.play();
+    app.advance(100);
+    EXPECT_TRUE(first.expired());
+    app.advance(100);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(app.runtime().timers().size(), 1u);
+}
+
+TEST_F(IntervalTest, DestroyedInsideItsOwnTick) {
+    auto interval = std::make_unique<Interval>(nullptr, 100);
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = token;
+    std::vector<std::string> calls;
+    interval->updateFunction([&, token] {
+        interval.reset();
+        calls.push_back(held.expired() ? "released while it ran" : "ran");
+    });
+    token.reset();
+    interval->play();
+    app.advance(1000);
+    EXPECT_EQ(calls, std::vector<std::string>{"ran"});
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(app.runtime().timers().size(), 0u);
+}
+
+// A delayed call tied to an owner's scope is dropped with it; untied, it would still run.
+TEST_F(IntervalTest, ADelayedCallTiedToAScopeEndsWithIt) {
+    auto owner = std::make_unique<rt::Scope>();
+    Interval::delayedCall(0.2, [this] { tick(); }, *owner);
+    EXPECT_EQ(app.runtime().timers().size(), 1u);
+    owner.reset();
+    app.advance(1000);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_EQ(app.runtime().timers().size(), 0u);
 }
 
 } // namespace

@@ -43,6 +43,26 @@ TEST_F(EngineTest, TheRootIsMadeOnALaterTurnAfterStart) {
     EXPECT_EQ(gpu::Engine::current(), &engine);
 }
 
+// Its start is posted to the next loop turn; released before that turn, it makes nothing.
+TEST(EngineRelease, ReleasedBeforeItsNextLoopTurn) {
+    testsupport::Headless app;
+    int made = 0;
+    auto factory = [&made] {
+        ++made;
+        return std::make_shared<gpu::Sprite>();
+    };
+    {
+        gpu::Engine engine(app.runtime(), factory);
+        engine.start();
+    }
+    app.turn();
+    EXPECT_EQ(made, 0);
+    gpu::Engine next(app.runtime(), factory);
+    next.start();
+    app.turn();
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(EngineTest, TheStageIsDrawnScaledIntoTheViewport) {
     engine.start();
     app.turn();

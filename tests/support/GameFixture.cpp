@@ -40,9 +40,14 @@ GameFixture::GameFixture(const Options& options) {
 }
 
 GameFixture::~GameFixture() {
+    release();
+    ext::GameServices::uninstall();
+}
+
+void GameFixture::release() {
+    if (!main_) return;
     app_->stage().removeChild(main_.get());
     main_.reset();
-    ext::GameServices::uninstall();
 }
 
 game::Game& GameFixture::game() { return *main_->game(); }

@@ -71,6 +71,9 @@ public:
     // Runs frames until `done` holds; false when it has not after `limit` frames.
     bool framesUntil(const std::function<bool()>& done, int limit = 6000);
 
+    // Releases Main, and with it the display framework and the game, while the runtime runs on.
+    void release();
+
     // A round started through the start control, with the runner resting on the ground.
     void startRound();
     // Runs frames without a tap until the round is lost and the game-over screen shows.

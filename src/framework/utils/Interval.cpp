@@ -12,29 +12,29 @@ rt::TimerHandle Interval::dc = 0;
 
 namespace {
 rt::TimerService& timers() { return rt::Runtime::current().timers(); }
+
+std::function<void()> orNothing(std::function<void()> function) {
+    return function ? std::move(function) : [] {};
+}
 } // namespace
 
-Interval::Interval(std::function<void()> function, std::uint32_t delay) : function_(std::move(function)), delay_(delay) {}
+Interval::Interval(std::function<void()> function, std::uint32_t delay)
+    : function_(orNothing(std::move(function))), delay_(delay) {}
 
-Interval::~Interval() { stop(); }
+Interval::~Interval() = default;
 
 void Interval::play() {
-    if (!playing_) {
-        // The tick reads function_ at each call, so a later updateFunction takes effect.
-        ui_ = timers().start(delay_, [this] {
-            if (function_) function_();
-        });
-    }
+    if (!playing_) timers().start(delay_, function_, scope_);
     playing_ = true;
 }
 
 void Interval::stop() {
-    if (playing_ && rt::Runtime::exists()) timers().cancel(ui_);
+    scope_.cancelAll();
     playing_ = false;
 }
 
 void Interval::updateFunction(std::function<void()> refectorFunction) {
-    function_ = std::move(refectorFunction);
+    function_ = orNothing(std::move(refectorFunction));
     if (playing_) {
         stop();
         play();
@@ -49,10 +49,13 @@ void Interval::updateDelay(double delay) {
     }
 }
 
+// A one-shot timer has ended when it calls, so the listener may schedule the next call.
 void Interval::delayedCall(double delay, std::function<void()> listener) {
-    if (!listener) listener = [] {};
-    // A one-shot timer has ended when it calls, so the listener may schedule the next call.
-    dc = timers().once(delay * 1000.0, std::move(listener));
+    dc = timers().once(delay * 1000.0, orNothing(std::move(listener)));
+}
+
+void Interval::delayedCall(double delay, std::function<void()> listener, rt::Scope& owner) {
+    dc = timers().once(delay * 1000.0, orNothing(std::move(listener)), owner);
 }
 
 void Interval::killLastDelaydCall() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Scope.hpp"
 #include "runtime/TimerService.hpp"
 
 #include <chrono>
@@ -32,11 +33,10 @@ public:
 
     // Calls `listener` once, `delay` seconds from now (arguments are bound into it).
     static void delayedCall(double delay, std::function<void()> listener);
+    // The same, tied to `owner`: the call is dropped if the scope ends first.
+    static void delayedCall(double delay, std::function<void()> listener, rt::Scope& owner);
     // Cancels the most recently scheduled delayed call, if it has not fired yet.
     static void killLastDelaydCall();
-    // The handle of the most recently scheduled delayed call (0 before the first), for a caller
-    // that must cancel its own call later, whatever has been scheduled since.
-    static rt::TimerHandle lastDelayedCall() { return dc; }
 
     // "mm:ss" with at least two digits of minutes; minutes are floored, so -1 is "-1:59".
     static std::string secondsToMinutes(std::int32_t seconds);
@@ -44,10 +44,13 @@ public:
     static std::uint32_t dateTimeToSeconds(std::chrono::system_clock::time_point date);
 
 private:
+    // Never empty.
     std::function<void()> function_;
     std::uint32_t delay_;
     bool playing_ = false;
-    rt::TimerHandle ui_ = 0;
+    // Holds the running timer. The timer calls its own copy of function_, so a tick may
+    // replace the function or destroy this interval.
+    rt::Scope scope_;
 
     static rt::TimerHandle dc;
 };

@@ -27,15 +27,12 @@ Body::Body(SpritePhysic& source, double density, Type type, bool enableSyncRotat
       _enableSyncRotate(enableSyncRotate),
       _desableReaction(desableReaction),
       _density(density / 10) {
-    touchListener_ = _body.addEventListener(gpu::TouchEvent::TOUCH, [this](rt::Event&) { raise(BodyEvent::ON_TAP_CLICK); });
+    _body.addEventListener(gpu::TouchEvent::TOUCH, [this](rt::Event&) { raise(BodyEvent::ON_TAP_CLICK); }, scope_);
 }
 
-Body::~Body() { dispose(); }
+Body::~Body() = default;
 
-void Body::dispose() {
-    _body.removeEventListener(touchListener_);
-    touchListener_ = 0;
-}
+void Body::dispose() { scope_.cancelAll(); }
 
 void Body::raise(std::string_view type) {
     BodyEvent event(type);

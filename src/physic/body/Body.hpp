@@ -5,6 +5,7 @@
 #include "physic/display/SpritePhysic.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Scope.hpp"
 
 #include <string_view>
 
@@ -109,8 +110,9 @@ private:
     bool dispatcherDown_ = false;
     rt::SurfacePtr _bitmap;
     double _density;
-    rt::ListenerHandle touchListener_ = 0;
     mutable BodyBounds bounds_;
+    // Holds the listener on the sprite's touches until dispose().
+    rt::Scope scope_;
 };
 
 } // namespace physic
