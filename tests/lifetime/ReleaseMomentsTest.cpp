@@ -4,6 +4,7 @@
 // returned, and nothing of the owner runs afterwards.
 #include "runtime/Runtime.hpp"
 #include "runtime/Scope.hpp"
+#include "runtime/Sound.hpp"
 #include "runtime/Sprite.hpp"
 #include "runtime/URLLoader.hpp"
 #include "support/Headless.hpp"
@@ -28,9 +29,10 @@ struct Witness {
 };
 
 // An owner as the framework's classes are: what it registers captures it, and it holds its
-// loader and the object it animates.
+// loader, its sound and the object it animates.
 struct Owner {
     rt::URLLoader loader;
+    rt::Sound sound;
     std::shared_ptr<rt::Sprite> animated = std::make_shared<rt::Sprite>();
     rt::Scope scope;
 };
@@ -84,6 +86,12 @@ std::vector<Kind> kinds() {
          [](Owner& owner, rt::EventDispatcher&, Callback run) {
              owner.loader.addEventListener(rt::Event::COMPLETE, [run](rt::Event&) { run(); }, owner.scope);
              owner.loader.load(rt::URLRequest("application.xml"));
+         },
+         [](testsupport::Headless& app, rt::EventDispatcher&) { app.turn(); }},
+        {"sound load completion",
+         [](Owner& owner, rt::EventDispatcher&, Callback run) {
+             owner.sound.addEventListener(rt::Event::COMPLETE, [run](rt::Event&) { run(); }, owner.scope);
+             owner.sound.load(rt::URLRequest("sounds/hey.mp3"));
          },
          [](testsupport::Headless& app, rt::EventDispatcher&) { app.turn(); }},
     };
@@ -141,8 +149,8 @@ TEST(ReleaseMoments, AnOwnerReleasedBeforeAnyOfItsMoments) {
 }
 
 // The services go first, with their runtime: they let the scope go, and releasing the owner
-// afterwards touches none of them. Only the listener on its own loader, which it still holds,
-// is left to the scope.
+// afterwards touches none of them. Only the listeners on its own loader and sound, which it
+// still holds, are left to the scope.
 TEST(ReleaseMoments, AnOwnerThatOutlivesItsRuntime) {
     auto owner = std::make_unique<Owner>();
     int calls = 0;
@@ -152,7 +160,7 @@ TEST(ReleaseMoments, AnOwnerThatOutlivesItsRuntime) {
         for (const Kind& kind : kinds()) kind.registration(*owner, source, [&calls] { ++calls; });
         EXPECT_EQ(owner->scope.size(), kinds().size());
     }
-    EXPECT_EQ(owner->scope.size(), 1u);
+    EXPECT_EQ(owner->scope.size(), 2u);
     owner.reset();
     EXPECT_EQ(calls, 0);
 }
