@@ -53,6 +53,13 @@ public:
         return true;
     }
 
+    // Trades the places of two children; throws when either is not in the list.
+    void swap(int first, int second) {
+        check(first, size());
+        check(second, size());
+        std::swap(children_[static_cast<std::size_t>(first)], children_[static_cast<std::size_t>(second)]);
+    }
+
 private:
     static void check(int index, int size) {
         if (index < 0 || index >= size) throw Error("The supplied index is out of bounds.");

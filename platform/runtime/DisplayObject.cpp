@@ -1,6 +1,8 @@
 #include "runtime/DisplayObject.hpp"
 
 #include "runtime/DisplayObjectContainer.hpp"
+#include "runtime/EnterFrameBroadcast.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
 
 #include <numbers>
@@ -12,6 +14,36 @@ Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;
     while (top->parent_) top = top->parent_;
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+DisplayObject::~DisplayObject() { leaveFrames(); }
+
+void DisplayObject::listenersChanged(std::string_view type, int change) {
+    if (change > 0 && type == Event::ENTER_FRAME) joinFrames();
+}
+
+void DisplayObject::joinFrames() {
+    if (!Runtime::exists()) return;
+    Runtime& runtime = Runtime::current();
+    if (framesOf_ == runtime.id()) return;
+    leaveFrames();
+    runtime.enterFrames().add(this);
+    framesOf_ = runtime.id();
+}
+
+void DisplayObject::leaveFrames() {
+    // The broadcast went with its runtime, if that one is gone.
+    if (framesOf_ && Runtime::exists() && Runtime::current().id() == framesOf_) {
+        Runtime::current().enterFrames().remove(this);
+    }
+    framesOf_ = 0;
+}
+
+bool DisplayObject::wantsFrames() const { return hasEventListener(Event::ENTER_FRAME); }
+
+void DisplayObject::enterFrame() {
+    Event event(Event::ENTER_FRAME);
+    dispatchEvent(event);
 }
 
 Displayable* DisplayObject::displayParent() const { return parent_; }

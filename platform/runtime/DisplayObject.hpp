@@ -5,8 +5,10 @@
 #include "runtime/Point.hpp"
 #include "runtime/Rectangle.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Renderer;
 
@@ -28,7 +30,7 @@ struct RenderContext {
 class DisplayObject : public Displayable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;
-    ~DisplayObject() override = default;
+    ~DisplayObject() override;
 
     double width() const override;
     double height() const override;
@@ -67,14 +69,29 @@ public:
     virtual void render(const RenderContext& context);
 
 protected:
+    // ENTER_FRAME listeners hear every frame of the runtime running when the first was added,
+    // whether or not this object is on a stage.
+    void listenersChanged(std::string_view type, int change) override;
+    // Joins the running runtime's frames, once; nothing happens without a runtime.
+    void joinFrames();
+    // Whether this object still wants frames: by default while it has ENTER_FRAME listeners.
+    virtual bool wantsFrames() const;
+    // Once a frame while it wants frames: by default dispatches ENTER_FRAME.
+    virtual void enterFrame();
+
     // Local bounds of what this object draws itself, without children.
     virtual Rectangle ownBounds() const { return {}; }
     virtual Rectangle boundsIn(const Matrix& toTarget) const;
 
 private:
     friend class DisplayObjectContainer;
+    friend class EnterFrameBroadcast;
+    void leaveFrames();
+
     DisplayObjectContainer* parent_ = nullptr;
     bool touchable_ = true;
+    // The runtime whose frames this object hears; 0 for none.
+    std::uint64_t framesOf_ = 0;
 };
 
 } // namespace rt

@@ -68,6 +68,22 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     if (children_.move(child, index)) markChanged();
 }
 
+void DisplayObjectContainer::swapChildren(const DisplayObject* first, const DisplayObject* second) {
+    const int a = getChildIndex(first), b = getChildIndex(second);
+    if (a < 0 || b < 0) throw Error("The supplied DisplayObject must be a child of the caller.");
+    swapChildrenAt(a, b);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int first, int second) {
+    children_.swap(first, second);
+    if (first != second) markChanged();
+}
+
+DisplayObjectContainer::Child DisplayObjectContainer::getChildByName(std::string_view name) const {
+    const auto it = std::find_if(children_.begin(), children_.end(), [name](const Child& c) { return c->name() == name; });
+    return it == children_.end() ? nullptr : *it;
+}
+
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parent()) {
         if (o == this) return true;

@@ -4,6 +4,7 @@
 #include "runtime/DisplayObject.hpp"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -23,6 +24,11 @@ public:
     const Child& getChildAt(int index) const { return children_.at(index); }
     int getChildIndex(const DisplayObject* child) const { return children_.indexOf(child); }
     void setChildIndex(const DisplayObject* child, int index);
+    // Trades the places of two children; throws when either is not a child.
+    virtual void swapChildren(const DisplayObject* first, const DisplayObject* second);
+    void swapChildrenAt(int first, int second);
+    // The first child with this name, or null.
+    Child getChildByName(std::string_view name) const;
     int numChildren() const { return children_.size(); }
     // True for this object itself and every descendant.
     bool contains(const DisplayObject* object) const;

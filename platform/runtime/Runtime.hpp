@@ -4,6 +4,7 @@
 #include "runtime/Capabilities.hpp"
 #include "runtime/Clock.hpp"
 #include "runtime/Directories.hpp"
+#include "runtime/EnterFrameBroadcast.hpp"
 #include "runtime/Host.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/KeyboardFocus.hpp"
@@ -82,6 +83,8 @@ public:
     HttpClient& http();
     NetworkInfo& networkInfo() { return networkInfo_; }
     KeyboardFocus& focus() { return focus_; }
+    // The native display objects that hear ENTER_FRAME after the stage, each frame.
+    EnterFrameBroadcast& enterFrames() { return enterFrames_; }
     bool headless() const { return headless_; }
 
     Micros now() const { return clock_->now(); }
@@ -157,6 +160,7 @@ private:
     std::unique_ptr<NativePointer> nativePointer_;
     KeyboardFocus focus_;
     std::unique_ptr<SoundMixer> soundMixer_;
+    EnterFrameBroadcast enterFrames_;
     std::vector<Layer*> layers_;
     // Who took each pointer that is down: a layer, or the native display list (null).
     struct PointerOwner {

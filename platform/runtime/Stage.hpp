@@ -34,6 +34,10 @@ public:
     std::string align = TOP_LEFT;
     const std::string& displayState() const { return displayState_; }
 
+protected:
+    // The runtime dispatches the stage's ENTER_FRAME itself, before any other object's.
+    void listenersChanged(std::string_view, int) override {}
+
 private:
     friend class Runtime;
     // Set by the runtime from its window; dispatches RESIZE when the size changes.

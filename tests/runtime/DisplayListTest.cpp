@@ -214,4 +214,35 @@ TEST(DisplayList, WidthAndHeightRescaleInTheParentsSpace) {
     EXPECT_EQ(empty->scaleX(), 1);
 }
 
+TEST(DisplayList, ChildrenSwapAndAreFoundByName) {
+    auto root = named("root");
+    auto a = named("a"), b = named("b"), c = named("twin"), d = named("twin");
+    for (const auto& child : {a, b, c, d}) root->addChild(child);
+    root->swapChildren(a.get(), c.get());
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"twin", "b", "a", "twin"}));
+    EXPECT_EQ(root->getChildAt(0), c);
+    root->swapChildrenAt(1, 3);
+    EXPECT_EQ(root->getChildAt(1), d);
+    const auto stamp = root->changeStamp();
+    root->swapChildren(b.get(), b.get()); // with itself: nothing moves
+    EXPECT_EQ(root->changeStamp(), stamp);
+    EXPECT_EQ(root->getChildByName("twin"), c); // the first of two, in display order
+    EXPECT_EQ(root->getChildByName("b"), b);
+    EXPECT_EQ(root->getChildByName("nobody"), nullptr);
+    auto stranger = named("stranger");
+    EXPECT_THROW(root->swapChildren(a.get(), stranger.get()), rt::Error);
+    EXPECT_THROW(root->swapChildrenAt(0, 4), rt::Error);
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"twin", "twin", "a", "b"}));
+}
+
+TEST(DisplayList, HasEventListenerFollowsRegistrations) {
+    rt::Sprite sprite;
+    EXPECT_FALSE(sprite.hasEventListener(rt::Event::ENTER_FRAME));
+    const auto handle = sprite.addEventListener(rt::Event::ENTER_FRAME, [](rt::Event&) {});
+    EXPECT_TRUE(sprite.hasEventListener(rt::Event::ENTER_FRAME));
+    EXPECT_FALSE(sprite.hasEventListener(rt::Event::ADDED));
+    sprite.removeEventListener(handle);
+    EXPECT_FALSE(sprite.hasEventListener(rt::Event::ENTER_FRAME));
+}
+
 } // namespace
