@@ -92,13 +92,44 @@ SurfacePtr straightCopy(cairo_surface_t* image, int width, int height) {
 
 } // namespace
 
-void Graphics::beginFill(std::uint32_t colour, double alpha) { fill_ = Paint{colour, alpha}; }
+void Graphics::beginFill(std::uint32_t colour, double alpha) { fill_ = Paint{colour, alpha, nullptr}; }
+
+void Graphics::beginGradientFill(std::vector<GradientStop> stops, std::optional<GradientBox> box) {
+    if (stops.empty()) {
+        fill_.reset();
+        return;
+    }
+    fill_ = Paint{stops.front().colour, stops.front().alpha,
+                  std::make_shared<const Gradient>(Gradient{std::move(stops), box})};
+}
+
+void Graphics::fillWith(cairo_t* cr, const Paint& fill, const Rectangle& figureBox) {
+    if (!fill.gradient) {
+        setSource(cr, fill.colour, fill.alpha);
+        return;
+    }
+    const GradientBox box = fill.gradient->box.value_or(GradientBox{figureBox.width, figureBox.height, 0, figureBox.x,
+                                                                    figureBox.y});
+    // From side to side of the box along the angle: half the box's extent in that direction.
+    const double cs = std::cos(box.rotation), sn = std::sin(box.rotation);
+    const double half = std::abs(box.width / 2 * cs) + std::abs(box.height / 2 * sn);
+    const double cx = box.tx + box.width / 2, cy = box.ty + box.height / 2;
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(cx - cs * half, cy - sn * half, cx + cs * half, cy + sn * half);
+    for (const GradientStop& stop : fill.gradient->stops) {
+        const std::uint32_t c = stop.colour;
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio, 0.0, 1.0), ((c >> 16) & 255) / 255.0,
+                                          ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, std::clamp(stop.alpha, 0.0, 1.0));
+    }
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
 
 void Graphics::endFill() { fill_.reset(); }
 
 void Graphics::lineStyle(double thickness, std::uint32_t colour, double alpha) {
     if (thickness > 0) {
-        line_ = Paint{colour, alpha};
+        line_ = Paint{colour, alpha, nullptr};
         thickness_ = thickness;
     } else {
         line_.reset();
@@ -176,7 +207,7 @@ Graphics::Raster Graphics::rasterize(double scaleX, double scaleY) const {
     for (const Figure& f : figures_) {
         tracePath(cr, f.box, f.radiusX, f.radiusY);
         if (f.fill) {
-            setSource(cr, f.fill->colour, f.fill->alpha);
+            fillWith(cr, *f.fill, f.box);
             cairo_fill_preserve(cr);
         }
         if (f.line) {

@@ -6,10 +6,29 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+struct _cairo;
+
 namespace rt {
+
+struct GradientStop {
+    std::uint32_t colour;
+    double alpha = 1;
+    double ratio = 0;
+};
+
+// Where a gradient lies: a box in the shape's space, and the angle (radians, clockwise from
+// the box's x axis) along which the colours change.
+struct GradientBox {
+    double width = 0;
+    double height = 0;
+    double rotation = 0;
+    double tx = 0;
+    double ty = 0;
+};
 
 // The vector drawing of a Shape: rectangles, rounded rectangles and circles, each filled with
 // the fill in force when it was drawn and outlined with the line style in force (the outline
@@ -20,6 +39,10 @@ public:
     explicit Graphics(std::function<void()> changed = {}) : changed_(std::move(changed)) {}
 
     void beginFill(std::uint32_t colour, double alpha = 1);
+    // A linear gradient fill through `stops` (ratios from 0 to 1, in order), running across
+    // `box` along its angle from one side to the other; before and after it the end colours
+    // go on. Without a box, across each figure's own box from left to right.
+    void beginGradientFill(std::vector<GradientStop> stops, std::optional<GradientBox> box = std::nullopt);
     void endFill();
     // A thickness that is not above 0 (the default) draws no outlines.
     void lineStyle(double thickness = 0, std::uint32_t colour = 0, double alpha = 1);
@@ -49,9 +72,15 @@ public:
     Raster rasterize(double scaleX, double scaleY) const;
 
 private:
+    struct Gradient {
+        std::vector<GradientStop> stops;
+        std::optional<GradientBox> box;
+    };
     struct Paint {
         std::uint32_t colour;
         double alpha;
+        // Shared by the figures drawn with one gradient fill.
+        std::shared_ptr<const Gradient> gradient;
     };
     struct Figure {
         Rectangle box;
@@ -62,6 +91,7 @@ private:
         double thickness;
     };
     void add(Rectangle box, double radiusX, double radiusY);
+    static void fillWith(_cairo* cr, const Paint& fill, const Rectangle& figureBox);
     void bump();
 
     std::vector<Figure> figures_;

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
+#include <optional>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +65,64 @@ TEST_F(NativeShape, FiguresPaintExactlyTheirArea) {
         for (auto [x, y] : c.clear) EXPECT_TRUE(testsupport::sameColour(pixel(x, y), BACKGROUND)) << x << "," << y;
         app.stage().removeChild(shape.get());
     }
+}
+
+// Channels of a pixel, for checking where along a gradient it lies.
+int red(std::uint32_t p) { return static_cast<int>((p >> 16) & 255); }
+int blue(std::uint32_t p) { return static_cast<int>(p & 255); }
+
+TEST_F(NativeShape, LinearGradientsRunAcrossTheirBoxAlongTheirAngle) {
+    struct Case {
+        std::string name;
+        std::optional<rt::GradientBox> box;
+        // Pixels of the 200 by 100 rectangle at (0, 0) and their expected red channel (from
+        // red at the start to blue at the end).
+        std::vector<std::tuple<int, int, int>> reds;
+    };
+    const std::vector<Case> cases = {
+        {"across the figure by default", std::nullopt, {{0, 50, 255}, {100, 10, 128}, {100, 90, 128}, {199, 50, 0}}},
+        {"downward at a quarter turn", rt::GradientBox{200, 100, std::numbers::pi / 2, 0, 0},
+         {{10, 0, 255}, {190, 0, 255}, {100, 50, 128}, {100, 99, 0}}},
+        {"a narrower box: the end colours go on outside it", rt::GradientBox{100, 100, 0, 50, 0},
+         {{10, 50, 255}, {50, 50, 255}, {100, 50, 128}, {150, 50, 0}, {190, 50, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shape = addShape([&](rt::Graphics& g) {
+            g.beginGradientFill({{0xFF0000, 1, 0}, {0x0000FF, 1, 1}}, c.box);
+            g.drawRect(0, 0, 200, 100);
+        });
+        for (auto [x, y, r] : c.reds) {
+            const std::uint32_t p = pixel(x, y);
+            EXPECT_NEAR(red(p), r, 4) << x << "," << y;
+            EXPECT_NEAR(blue(p), 255 - r, 4) << x << "," << y; // red and blue share out the colour
+        }
+        app.stage().removeChild(shape.get());
+    }
+}
+
+TEST_F(NativeShape, AGradientFillsEveryFigureUntilTheFillChangesAndKeepsItsOutline) {
+    addShape([](rt::Graphics& g) {
+        g.lineStyle(2, 0x333333);
+        g.beginGradientFill({{0xF8F8F8, 1, 0}, {0x000000, 1, 1}}, rt::GradientBox{100, 30, std::numbers::pi / 2, 0, 0});
+        g.drawRect(0, 0, 100, 30); // a title bar, light to dark downward
+        g.drawRoundRect(0, 40, 100, 30, 15); // the same box: beyond it, the dark end
+        g.beginFill(0x00FF00);
+        g.drawCircle(150, 50, 10);
+    });
+    EXPECT_TRUE(testsupport::sameColour(pixel(50, 2), 0xEAEAEA, 12));
+    EXPECT_TRUE(testsupport::sameColour(pixel(50, 15), 0x7C7C7C, 8));
+    EXPECT_TRUE(testsupport::sameColour(pixel(50, 28), 0x0A0A0A, 12));
+    EXPECT_TRUE(testsupport::sameColour(pixel(50, 55), 0x000000));
+    EXPECT_TRUE(testsupport::sameColour(pixel(0, 15), 0x333333)); // the outline stays its own colour
+    EXPECT_TRUE(testsupport::sameColour(pixel(150, 50), 0x00FF00));
+}
+
+TEST(NativeShapeGeometry, AGradientWithoutStopsFillsNothing) {
+    rt::Graphics g;
+    g.beginGradientFill({});
+    g.drawRect(0, 0, 10, 10);
+    EXPECT_TRUE(g.bounds().isEmpty());
 }
 
 TEST_F(NativeShape, OutlinesAreCentredOnTheEdgeAndFillsKeepTheirOwnColour) {
