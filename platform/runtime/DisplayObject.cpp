@@ -1,7 +1,9 @@
 #include "runtime/DisplayObject.hpp"
 
+#include "runtime/DisplayEffects.hpp"
 #include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/EnterFrameBroadcast.hpp"
+#include "runtime/Error.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
 
@@ -16,7 +18,76 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
 }
 
-DisplayObject::~DisplayObject() { leaveFrames(); }
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    leaveFrames();
+    if (effects_ && effects_->mask) --effects_->mask->masking_;
+}
+
+DisplayEffects& DisplayObject::effects() {
+    if (!effects_) effects_ = std::make_unique<DisplayEffects>();
+    return *effects_;
+}
+
+void DisplayObject::draw(const RenderContext& context) {
+    if (effects_ && effects_->inForce()) {
+        effects_->picture.draw(*this, *effects_, context);
+    } else {
+        render(context);
+    }
+}
+
+const std::vector<std::shared_ptr<const BitmapFilter>>& DisplayObject::filters() const {
+    static const std::vector<std::shared_ptr<const BitmapFilter>> none;
+    return effects_ ? effects_->filters : none;
+}
+
+void DisplayObject::setFilters(std::vector<std::shared_ptr<const BitmapFilter>> filters) {
+    std::erase(filters, nullptr);
+    if (filters.empty() && this->filters().empty()) return;
+    effects().filters = std::move(filters);
+    markChanged();
+}
+
+const ColorTransform& DisplayObject::colorTransform() const {
+    static const ColorTransform identity;
+    return effects_ ? effects_->colorTransform : identity;
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& transform) {
+    if (transform == colorTransform()) return;
+    effects().colorTransform = transform;
+    markChanged();
+}
+
+const std::shared_ptr<DisplayObject>& DisplayObject::mask() const {
+    static const std::shared_ptr<DisplayObject> none;
+    return effects_ ? effects_->mask : none;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask.get() == this) throw Error("An object cannot mask itself.");
+    if (mask == this->mask()) return;
+    if (effects_ && effects_->mask) --effects_->mask->masking_;
+    if (mask) ++mask->masking_;
+    // Where the old mask or the new one stands, nothing is drawn in its place any more or again.
+    for (DisplayObject* m : {this->mask().get(), mask.get()}) {
+        if (m && m->parent_) m->markPlacementChanged();
+    }
+    effects().mask = std::move(mask);
+    markChanged();
+}
+
+int DisplayObject::offscreenMakings() const { return effects_ ? effects_->picture.makings() : 0; }
+
+bool DisplayObject::cacheAsBitmap() const { return effects_ && effects_->cacheAsBitmap; }
+
+void DisplayObject::setCacheAsBitmap(bool cache) {
+    if (cache == cacheAsBitmap()) return;
+    effects().cacheAsBitmap = cache;
+    markChanged();
+}
 
 void DisplayObject::listenersChanged(std::string_view type, int change) {
     if (change > 0 && type == Event::ENTER_FRAME) joinFrames();
@@ -63,6 +134,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) return boundsIn(Matrix{});
     Matrix toTarget = concatenatedMatrix();
     if (targetSpace) toTarget = targetSpace->concatenatedMatrix().inverted() * toTarget;
     return boundsIn(toTarget);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/BitmapFilter.hpp"
+#include "runtime/ColorTransform.hpp"
 #include "runtime/Displayable.hpp"
 #include "runtime/Matrix.hpp"
 #include "runtime/Point.hpp"
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -16,6 +19,7 @@ namespace rt {
 
 class DisplayObjectContainer;
 class Stage;
+struct DisplayEffects;
 
 // What a native display object draws with: the renderer, the object's transform to the
 // window's pixels, and the opacity accumulated down the tree.
@@ -29,7 +33,7 @@ struct RenderContext {
 // Rotation is in degrees. Children are held by their container; the parent is a plain pointer.
 class DisplayObject : public Displayable, public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject() = default;
+    DisplayObject();
     ~DisplayObject() override;
 
     double width() const override;
@@ -67,6 +71,25 @@ public:
 
     // Draws this object and what it holds; the context is already this object's.
     virtual void render(const RenderContext& context);
+    // Draws this object through its effects, if any are in force (what containers call).
+    void draw(const RenderContext& context);
+
+    // Effects on this object's whole picture: filters applied in order, a colour transform, a
+    // mask (an object whose drawn area, with its opacity, is all of this object that shows; the
+    // mask itself is not drawn while it masks), and caching as a bitmap (kept and drawn as one
+    // picture while the content does not change).
+    const std::vector<std::shared_ptr<const BitmapFilter>>& filters() const;
+    void setFilters(std::vector<std::shared_ptr<const BitmapFilter>> filters);
+    const ColorTransform& colorTransform() const;
+    void setColorTransform(const ColorTransform& transform);
+    const std::shared_ptr<DisplayObject>& mask() const;
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    bool cacheAsBitmap() const;
+    void setCacheAsBitmap(bool cache);
+    // Whether this object masks another now.
+    bool isMask() const { return masking_ > 0; }
+    // How many times the picture with effects has been made (0 without effects).
+    int offscreenMakings() const;
 
 protected:
     // ENTER_FRAME listeners hear every frame of the runtime running when the first was added,
@@ -88,8 +111,13 @@ private:
     friend class EnterFrameBroadcast;
     void leaveFrames();
 
+    DisplayEffects& effects();
+
     DisplayObjectContainer* parent_ = nullptr;
     bool touchable_ = true;
+    std::unique_ptr<DisplayEffects> effects_;
+    // How many objects this one masks.
+    int masking_ = 0;
     // The runtime whose frames this object hears; 0 for none.
     std::uint64_t framesOf_ = 0;
 };

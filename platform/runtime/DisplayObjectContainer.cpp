@@ -103,8 +103,8 @@ DisplayObject* DisplayObjectContainer::hitObject(Point global) {
 void DisplayObjectContainer::render(const RenderContext& context) {
     DisplayObject::render(context);
     for (const Child& child : children_) {
-        if (!child->visible() || child->alpha() <= 0) continue;
-        child->render(RenderContext{context.renderer, context.matrix * child->transformationMatrix(),
+        if (!child->visible() || child->alpha() <= 0 || child->isMask()) continue;
+        child->draw(RenderContext{context.renderer, context.matrix * child->transformationMatrix(),
                                     context.alpha * child->alpha()});
     }
 }

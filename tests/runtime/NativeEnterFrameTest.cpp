@@ -81,13 +81,7 @@ TEST_F(NativeEnterFrame, FramesWithManyListenersDoNotAllocate) {
         shapes.back()->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { ++frames; });
     }
     app.runFrames(1);
-    std::size_t allocations = 0;
-    {
-        testsupport::AllocationCounter counter;
-        app.runFrames(10);
-        allocations = counter.count();
-    }
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(testsupport::allocationsDuring([&] { app.runFrames(10); }), 0u);
     EXPECT_EQ(frames, 50 * 11);
 }
 

@@ -16,4 +16,12 @@ public:
     std::size_t count() const;
 };
 
+// How many allocations `work` makes.
+template <class F>
+std::size_t allocationsDuring(F&& work) {
+    const AllocationCounter counter;
+    work();
+    return counter.count();
+}
+
 } // namespace testsupport
