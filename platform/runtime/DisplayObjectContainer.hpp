@@ -38,6 +38,8 @@ public:
 
 protected:
     Rectangle boundsIn(const Matrix& toTarget) const override;
+    // The topmost child, or what it holds, at a stage point; null when none is there.
+    DisplayObject* hitChildren(Point global);
 
 private:
     ChildList<DisplayObject> children_;

@@ -1,27 +1,10 @@
 #include "runtime/Shape.hpp"
 
-#include <cmath>
-
 namespace rt {
 
 DisplayObject* Shape::hitObject(Point global) {
     if (!visible()) return nullptr;
-    return graphics_.hits(globalToLocal(global)) ? this : nullptr;
-}
-
-void Shape::render(const RenderContext& context) {
-    const double scaleX = std::hypot(context.matrix.a, context.matrix.b);
-    const double scaleY = std::hypot(context.matrix.c, context.matrix.d);
-    if (graphics_.revision() != rasterizedRevision_ || scaleX != rasterizedScaleX_ || scaleY != rasterizedScaleY_) {
-        Graphics::Raster raster = graphics_.rasterize(scaleX, scaleY);
-        picture_.reset(std::move(raster.picture));
-        area_ = raster.area;
-        rasterizedRevision_ = graphics_.revision();
-        rasterizedScaleX_ = scaleX;
-        rasterizedScaleY_ = scaleY;
-        ++rasterizations_;
-    }
-    picture_.draw(context, area_);
+    return graphics().hits(globalToLocal(global)) ? this : nullptr;
 }
 
 } // namespace rt

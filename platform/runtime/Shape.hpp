@@ -1,38 +1,27 @@
 #pragma once
 
 #include "runtime/DisplayObject.hpp"
-#include "runtime/Graphics.hpp"
-#include "runtime/SurfaceTexture.hpp"
-
-#include <cstdint>
-#include <limits>
+#include "runtime/VectorPicture.hpp"
 
 namespace rt {
 
-// A display object that shows a vector drawing. The drawing is rasterised once at the scale
-// it is shown at and drawn from that picture until the drawing or that scale changes. It
-// takes pointer events where it draws, transparent fills included.
+// A display object that shows a vector drawing, rasterised at the scale it is shown at (see
+// VectorPicture). It takes pointer events where it draws, transparent fills included.
 class Shape : public DisplayObject {
 public:
-    Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
+    Graphics& graphics() { return drawing_.graphics(); }
+    const Graphics& graphics() const { return drawing_.graphics(); }
     // How many times the drawing has been rasterised.
-    int rasterizations() const { return rasterizations_; }
+    int rasterizations() const { return drawing_.rasterizations(); }
 
     DisplayObject* hitObject(Point global) override;
-    void render(const RenderContext& context) override;
+    void render(const RenderContext& context) override { drawing_.draw(context); }
 
 protected:
-    Rectangle ownBounds() const override { return graphics_.bounds(); }
+    Rectangle ownBounds() const override { return graphics().bounds(); }
 
 private:
-    Graphics graphics_{[this] { markChanged(); }};
-    SurfaceTexture picture_;
-    Rectangle area_;
-    std::uint64_t rasterizedRevision_ = std::numeric_limits<std::uint64_t>::max();
-    double rasterizedScaleX_ = 0;
-    double rasterizedScaleY_ = 0;
-    int rasterizations_ = 0;
+    VectorPicture drawing_{[this] { markChanged(); }};
 };
 
 } // namespace rt

@@ -118,6 +118,37 @@ TEST_F(NativeShape, AGradientFillsEveryFigureUntilTheFillChangesAndKeepsItsOutli
     EXPECT_TRUE(testsupport::sameColour(pixel(150, 50), 0x00FF00));
 }
 
+// The framework's controls are containers that draw their own background.
+TEST_F(NativeShape, ASpritesDrawingLiesBelowItsChildrenAndTakesThePointerWhereItDraws) {
+    auto button = std::make_shared<rt::Sprite>();
+    button->graphics().lineStyle(2, 0x666666);
+    button->graphics().beginFill(0x0A0A0A);
+    button->graphics().drawRect(0, 0, 70, 25);
+    auto label = std::make_shared<rt::Shape>();
+    label->graphics().beginFill(0xFFFFFF);
+    label->graphics().drawRect(20, 8, 30, 10);
+    button->addChild(label);
+    button->setX(100);
+    button->setY(100);
+    app.stage().addChild(button);
+    EXPECT_TRUE(testsupport::sameColour(pixel(110, 110), 0x0A0A0A));
+    EXPECT_TRUE(testsupport::sameColour(pixel(130, 112), 0xFFFFFF));
+    EXPECT_TRUE(testsupport::sameColour(pixel(100, 110), 0x666666));
+    EXPECT_EQ(app.stage().hitObject({110, 110}), button.get());
+    EXPECT_EQ(app.stage().hitObject({130, 112}), label.get());
+    EXPECT_EQ(app.stage().hitObject({180, 110}), nullptr);
+    EXPECT_EQ(button->getBounds(nullptr), (rt::Rectangle{99, 99, 72, 27}));
+    const auto stamp = button->changeStamp();
+    button->graphics().drawCircle(0, 0, 5);
+    EXPECT_NE(button->changeStamp(), stamp);
+    auto round = std::make_shared<rt::Sprite>();
+    round->graphics().beginFill(0xFF0000);
+    round->graphics().drawCircle(50, 50, 50);
+    app.stage().addChild(round);
+    EXPECT_EQ(app.stage().hitObject({3, 3}), nullptr); // inside the box, outside the circle
+    EXPECT_EQ(app.stage().hitObject({50, 50}), round.get());
+}
+
 TEST(NativeShapeGeometry, AGradientWithoutStopsFillsNothing) {
     rt::Graphics g;
     g.beginGradientFill({});
