@@ -4,6 +4,7 @@
 #include "runtime/HeadlessHost.hpp"
 #include "runtime/HttpClient.hpp"
 #include "runtime/KeyboardEvent.hpp"
+#include "runtime/OffscreenTarget.hpp"
 #include "runtime/SoundMixer.hpp"
 #include "runtime/TextEvent.hpp"
 #include "runtime/WindowHost.hpp"
@@ -315,18 +316,14 @@ void Runtime::toggleFullScreen() {
 }
 
 SurfacePtr Runtime::capture() {
-    SDL_Renderer* r = host_->renderer();
-    const int w = stage_->stageWidth();
-    const int h = stage_->stageHeight();
-    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) throw Error(std::string("cannot capture the picture: ") + SDL_GetError());
-    SDL_Texture* previous = SDL_GetRenderTarget(r);
-    SDL_SetRenderTarget(r, target);
-    draw();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (surface) SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-    SDL_SetRenderTarget(r, previous);
-    SDL_DestroyTexture(target);
+    SurfacePtr surface;
+    {
+        const OffscreenTarget target(host_->renderer(), stage_->stageWidth(), stage_->stageHeight());
+        if (target.ready()) {
+            draw();
+            surface = target.read();
+        }
+    }
     if (!surface) throw Error(std::string("cannot capture the picture: ") + SDL_GetError());
     return surface;
 }
