@@ -95,19 +95,17 @@ void DisplayObject::listenersChanged(std::string_view type, int change) {
 
 void DisplayObject::joinFrames() {
     if (!Runtime::exists()) return;
-    Runtime& runtime = Runtime::current();
-    if (framesOf_ == runtime.id()) return;
+    const std::shared_ptr<EnterFrameBroadcast>& frames = Runtime::current().enterFrames();
+    if (framesOf_.lock() == frames) return;
     leaveFrames();
-    runtime.enterFrames().add(this);
-    framesOf_ = runtime.id();
+    frames->add(this);
+    framesOf_ = frames;
 }
 
 void DisplayObject::leaveFrames() {
     // The broadcast went with its runtime, if that one is gone.
-    if (framesOf_ && Runtime::exists() && Runtime::current().id() == framesOf_) {
-        Runtime::current().enterFrames().remove(this);
-    }
-    framesOf_ = 0;
+    if (const auto frames = framesOf_.lock()) frames->remove(this);
+    framesOf_.reset();
 }
 
 bool DisplayObject::wantsFrames() const { return hasEventListener(Event::ENTER_FRAME); }

@@ -18,6 +18,7 @@ struct SDL_Renderer;
 namespace rt {
 
 class DisplayObjectContainer;
+class EnterFrameBroadcast;
 class Stage;
 struct DisplayEffects;
 
@@ -118,8 +119,8 @@ private:
     std::unique_ptr<DisplayEffects> effects_;
     // How many objects this one masks.
     int masking_ = 0;
-    // The runtime whose frames this object hears; 0 for none.
-    std::uint64_t framesOf_ = 0;
+    // The frames this object hears, those of the runtime it joined while that one lives.
+    std::weak_ptr<EnterFrameBroadcast> framesOf_;
 };
 
 } // namespace rt

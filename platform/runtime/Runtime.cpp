@@ -226,7 +226,7 @@ void Runtime::frame() {
     scheduleNextFrame();
     Event enterFrame(Event::ENTER_FRAME);
     stage_->dispatchEvent(enterFrame);
-    enterFrames_.dispatch();
+    enterFrames_->dispatch();
     for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->advance(seconds);
     if (!drawFrames_) return;
     draw();

@@ -84,7 +84,7 @@ public:
     NetworkInfo& networkInfo() { return networkInfo_; }
     KeyboardFocus& focus() { return focus_; }
     // The native display objects that hear ENTER_FRAME after the stage, each frame.
-    EnterFrameBroadcast& enterFrames() { return enterFrames_; }
+    const std::shared_ptr<EnterFrameBroadcast>& enterFrames() const { return enterFrames_; }
     bool headless() const { return headless_; }
 
     Micros now() const { return clock_->now(); }
@@ -160,7 +160,8 @@ private:
     std::unique_ptr<NativePointer> nativePointer_;
     KeyboardFocus focus_;
     std::unique_ptr<SoundMixer> soundMixer_;
-    EnterFrameBroadcast enterFrames_;
+    // Shared with the objects that joined it, which hold it weakly: they may outlive the runtime.
+    std::shared_ptr<EnterFrameBroadcast> enterFrames_ = std::make_shared<EnterFrameBroadcast>();
     std::vector<Layer*> layers_;
     // Who took each pointer that is down: a layer, or the native display list (null).
     struct PointerOwner {

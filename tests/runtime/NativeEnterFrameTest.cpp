@@ -44,7 +44,7 @@ TEST_F(NativeEnterFrame, AnObjectHearsFramesOnlyWhileItHasAListener) {
     shape->removeEventListener(second);
     app.runFrames(1);
     EXPECT_EQ(frames, 3);
-    EXPECT_EQ(app.runtime().enterFrames().size(), 0);
+    EXPECT_EQ(app.runtime().enterFrames()->size(), 0);
     shape->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { ++frames; }); // joins again
     app.runFrames(1);
     EXPECT_EQ(frames, 4);
@@ -98,7 +98,7 @@ TEST(NativeEnterFrameRuntimes, AnObjectOutlivingItsRuntimeNeitherCrashesNorHears
     EXPECT_EQ(frames, 1);
     survivor.reset(); // leaves nothing behind in the second runtime
     second.runFrames(1);
-    EXPECT_EQ(second.runtime().enterFrames().size(), 0);
+    EXPECT_EQ(second.runtime().enterFrames()->size(), 0);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(NativeMovieClip, APlayingClipNeedsNoListenerAndPlaysWithoutAllocating) {
     EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*next, 10, 10), 0x00FF00));
     app.runFrames(2);
     EXPECT_EQ(clip->currentFrame(), 2); // stopped by nextFrame
-    EXPECT_EQ(app.runtime().enterFrames().size(), 0);
+    EXPECT_EQ(app.runtime().enterFrames()->size(), 0);
 }
 
 } // namespace
