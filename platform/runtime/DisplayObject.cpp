@@ -143,8 +143,17 @@ Rectangle DisplayObject::boundsIn(const Matrix& toTarget) const {
     return own.isEmpty() ? Rectangle{} : toTarget.transform(own);
 }
 
+bool DisplayObject::reachableAt(Point global) const {
+    if (!visible()) return false;
+    const DisplayObject* mask = this->mask().get();
+    if (!mask) return true;
+    // A loose mask stands in this object's parent's space (as it does when drawn).
+    const Point at = mask->parent() || !parent_ ? global : parent_->globalToLocal(global);
+    return mask->hitTestPoint(at);
+}
+
 DisplayObject* DisplayObject::hitObject(Point global) {
-    if (!visible()) return nullptr;
+    if (!reachableAt(global)) return nullptr;
     const Rectangle own = ownBounds();
     if (own.isEmpty()) return nullptr;
     const Point local = globalToLocal(global);

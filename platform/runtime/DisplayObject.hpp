@@ -60,10 +60,11 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const;
 
     // Whether a stage point falls on something this object draws; invisible objects never hit,
-    // nor do descendants that are not touchable.
+    // nor do descendants that are not touchable, nor what a mask hides.
     bool hitTestPoint(Point global) const { return const_cast<DisplayObject*>(this)->hitObject(global) != nullptr; }
     // The topmost object at a stage point, this one or a descendant; null when none is there.
-    // Descendants that are not touchable are passed over with all they hold.
+    // Descendants that are not touchable are passed over with all they hold; objects that serve
+    // as masks are not drawn and take nothing.
     virtual DisplayObject* hitObject(Point global);
 
     // Dispatches to this object and then, if the event bubbles, to each container up to the
@@ -93,6 +94,10 @@ public:
     int offscreenMakings() const;
 
 protected:
+    // Whether a stage point can reach this object at all: it is visible, and its mask, if it
+    // has one, covers the point.
+    bool reachableAt(Point global) const;
+
     // ENTER_FRAME listeners hear every frame of the runtime running when the first was added,
     // whether or not this object is on a stage.
     void listenersChanged(std::string_view type, int change) override;

@@ -92,14 +92,14 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 }
 
 DisplayObject* DisplayObjectContainer::hitObject(Point global) {
-    if (!visible()) return nullptr;
+    if (!reachableAt(global)) return nullptr;
     if (DisplayObject* hit = hitChildren(global)) return hit;
     return DisplayObject::hitObject(global);
 }
 
 DisplayObject* DisplayObjectContainer::hitChildren(Point global) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        if (!(*it)->touchable()) continue;
+        if (!(*it)->touchable() || (*it)->isMask()) continue;
         if (DisplayObject* hit = (*it)->hitObject(global)) return hit;
     }
     return nullptr;

@@ -3,7 +3,7 @@
 namespace rt {
 
 DisplayObject* Shape::hitObject(Point global) {
-    if (!visible()) return nullptr;
+    if (!reachableAt(global)) return nullptr;
     return graphics().hits(globalToLocal(global)) ? this : nullptr;
 }
 

@@ -3,7 +3,7 @@
 namespace rt {
 
 DisplayObject* Sprite::hitObject(Point global) {
-    if (!visible()) return nullptr;
+    if (!reachableAt(global)) return nullptr;
     if (DisplayObject* child = hitChildren(global)) return child;
     return graphics().hits(globalToLocal(global)) ? this : nullptr;
 }

@@ -217,6 +217,33 @@ TEST_F(NativeEffects, EffectsNestAndSteadyFramesAllocateNothing) {
     EXPECT_EQ(shadowed->offscreenMakings(), 1);
 }
 
+TEST(NativeEffectsRules, WhatAMaskHidesTakesNoPointerNorDoesTheMask) {
+    rt::Sprite stage;
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->setX(100);
+    auto content = square(0, 0, 100, 0xFF0000);
+    holder->addChild(content);
+    stage.addChild(holder);
+    auto onList = disc(150, 50, 20, 0x00FF00);
+    stage.addChild(onList);
+    struct Case {
+        const char* where;
+        rt::Point point;
+        const rt::DisplayObject* hit;
+    };
+    content->setMask(onList);
+    const Case onListCases[] = {
+        {"inside the mask", {150, 50}, content.get()},
+        {"outside it", {110, 10}, nullptr},
+    };
+    for (const Case& c : onListCases) EXPECT_EQ(stage.hitObject(c.point), c.hit) << c.where;
+    content->setMask(disc(20, 20, 10, 0)); // loose: in the holder's space
+    EXPECT_EQ(stage.hitObject({120, 20}), content.get());
+    EXPECT_EQ(stage.hitObject({150, 50}), onList.get()); // drawn and hit again once it no longer masks
+    EXPECT_EQ(stage.hitObject({180, 80}), nullptr);
+    EXPECT_FALSE(content->hitTestPoint({180, 80}));
+}
+
 TEST(NativeEffectsRules, AnObjectCannotMaskItself) {
     auto shape = std::make_shared<rt::Shape>();
     EXPECT_THROW(shape->setMask(shape), rt::Error);
