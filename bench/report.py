@@ -78,6 +78,12 @@ ROWS = [
      "allocations", 1, "", 0, "0"),
     ("one video picture decoded, scaled into a 480×800 display and drawn", "video",
      "VideoPicture/iterations:300/manual_time", "real_time", 1, "ms", 4, "under 4 ms"),
+    ("one frame of a question alert over a focused text box at 320×480, software renderer", "framework",
+     "QuestionAlertFrame/iterations:2000/manual_time", "real_time", 1, "ms", 1, "under 1 ms"),
+    ("  its floor: the same shapes and text drawn straight with cairo and SDL_ttf", "framework",
+     "QuestionAlertFrame/iterations:2000/manual_time", "floor_ms", 1, "ms", None, ""),
+    ("  that frame against its floor", "framework", "QuestionAlertFrame/iterations:2000/manual_time", "ratio", 1,
+     "×", 1.25, "at most 1.25×"),
 ]
 
 
