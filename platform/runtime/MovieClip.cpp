@@ -25,19 +25,19 @@ void MovieClip::show(int frame) {
     addChildAt(frames_[static_cast<std::size_t>(frame - 1)], 0);
 }
 
-void MovieClip::gotoAndStop(int frame) {
+void MovieClip::stopAt(int frame) {
     playing_ = false;
     show(frame);
 }
 
-void MovieClip::gotoAndPlay(int frame) {
+void MovieClip::playFrom(int frame) {
     show(frame);
     play();
 }
 
-void MovieClip::nextFrame() { gotoAndStop(current_ + 1); }
+void MovieClip::nextFrame() { stopAt(current_ + 1); }
 
-void MovieClip::prevFrame() { gotoAndStop(current_ - 1); }
+void MovieClip::prevFrame() { stopAt(current_ - 1); }
 
 void MovieClip::play() {
     playing_ = true;

@@ -26,8 +26,8 @@ public:
     bool isPlaying() const { return playing_; }
 
     // Frames outside 1 to totalFrames() count as the nearest one.
-    void gotoAndStop(int frame);
-    void gotoAndPlay(int frame);
+    void stopAt(int frame);
+    void playFrom(int frame);
     // One frame on (none past the last) or back (none before the first), and stops.
     void nextFrame();
     void prevFrame();

@@ -36,11 +36,11 @@ TEST(NativeMovieClip, ThePlayheadMovesAsItIsToldAndShowsItsFrame) {
         {"a new clip", [](rt::MovieClip&) {}, 1},
         {"next frame", [](rt::MovieClip& c) { c.nextFrame(); }, 2},
         {"next twice", [](rt::MovieClip& c) { c.nextFrame(), c.nextFrame(); }, 3},
-        {"next past the last", [](rt::MovieClip& c) { c.gotoAndStop(3), c.nextFrame(); }, 3},
+        {"next past the last", [](rt::MovieClip& c) { c.stopAt(3), c.nextFrame(); }, 3},
         {"previous before the first", [](rt::MovieClip& c) { c.prevFrame(); }, 1},
-        {"go to and stop", [](rt::MovieClip& c) { c.gotoAndStop(2); }, 2},
-        {"beyond the frames", [](rt::MovieClip& c) { c.gotoAndStop(9); }, 3},
-        {"below the frames", [](rt::MovieClip& c) { c.gotoAndStop(-4); }, 1},
+        {"go to and stop", [](rt::MovieClip& c) { c.stopAt(2); }, 2},
+        {"beyond the frames", [](rt::MovieClip& c) { c.stopAt(9); }, 3},
+        {"below the frames", [](rt::MovieClip& c) { c.stopAt(-4); }, 1},
     };
     for (const Case& c : cases) {
         auto clip = threePages();
@@ -70,7 +70,7 @@ TEST(NativeMovieClip, PlayingMovesOneFrameEachStageFrameAndLoops) {
     clip->stop();
     app.runFrames(2);
     EXPECT_EQ(clip->currentFrame(), 2);
-    clip->gotoAndPlay(3);
+    clip->playFrom(3);
     app.runFrames(1);
     EXPECT_EQ(clip->currentFrame(), 1);
 }
