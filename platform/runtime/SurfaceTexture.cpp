@@ -50,17 +50,20 @@ SDL_Texture* SurfaceTexture::upload(SDL_Renderer* renderer) {
     return texture_;
 }
 
-void SurfaceTexture::draw(const RenderContext& context, const Rectangle& area) {
+void SurfaceTexture::draw(const RenderContext& context, const Rectangle& area, bool opaque) {
     if (!picture_ || area.isEmpty() || context.alpha <= 0) return;
     SDL_Texture* texture = upload(context.renderer);
     if (!texture) return;
     const Matrix& m = context.matrix;
-    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
-        // Only moved: a plain copy, which the software renderer does texel for pixel (its
-        // triangles drop one texel across a picture's width).
+    const bool copiedWhole = opaque && context.alpha >= 1;
+    SDL_SetTextureBlendMode(texture, copiedWhole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool onlyMoved = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+    if (onlyMoved || (copiedWhole && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)) {
+        // A plain copy, which the software renderer does texel for pixel (its triangles drop
+        // one texel across a picture's width).
         const Point origin = m.transform(Point{area.left(), area.top()});
-        const SDL_FRect to{static_cast<float>(origin.x), static_cast<float>(origin.y), static_cast<float>(area.width),
-                           static_cast<float>(area.height)};
+        const SDL_FRect to{static_cast<float>(origin.x), static_cast<float>(origin.y), static_cast<float>(m.a * area.width),
+                           static_cast<float>(m.d * area.height)};
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(std::min(1.0, context.alpha) * 255)));
         SDL_RenderCopyF(context.renderer, texture, nullptr, &to);
         return;

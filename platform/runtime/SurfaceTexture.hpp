@@ -39,7 +39,9 @@ public:
 
     // Draws the picture stretched over `area`, given in the context's local space, with the
     // context's transform (rotations and skews included) and opacity.
-    void draw(const RenderContext& context, const Rectangle& area);
+    // An opaque picture at full opacity is copied without blending, and as a rectangle also when
+    // it is scaled, which the software renderer does as a plain blit.
+    void draw(const RenderContext& context, const Rectangle& area, bool opaque = false);
 
 private:
     SurfacePtr picture_;
