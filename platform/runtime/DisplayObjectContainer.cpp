@@ -19,6 +19,10 @@ void broadcast(DisplayObject& object, std::string_view type) {
 
 } // namespace
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const Child& child : children_) child->parent_ = nullptr;
+}
+
 DisplayObjectContainer::Child DisplayObjectContainer::addChild(Child child) {
     const int top = numChildren() - (child && child->parent_ == this ? 1 : 0);
     return addChildAt(std::move(child), top);

@@ -14,6 +14,9 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     using Child = std::shared_ptr<DisplayObject>;
 
+    // Children that outlive their container are left without a parent.
+    ~DisplayObjectContainer() override;
+
     // Adding a child that is elsewhere takes it from its old container; adding one that is here
     // already moves it to the top (or to `index`).
     Child addChild(Child child);

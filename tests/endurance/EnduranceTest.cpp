@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,7 +38,10 @@ struct Sample {
     long residentKiB = std::numeric_limits<long>::max();
 };
 
+// Freed memory that the allocator keeps mapped is handed back first, so that the figure is what
+// the game holds rather than where the heap's top happened to be.
 long residentKiB() {
+    ::malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
@@ -108,10 +112,11 @@ TEST(Endurance, LongAutomaticPlayHoldsWhatItHoldsAndDoesNotCreep) {
         // The score tick, the spawner, blinks and delayed calls: a few, never piling up.
         EXPECT_LE(s.timers, 12u);
     }
-    // The first minute loads sounds, uploads textures and makes the first snapshot; from then
-    // on, memory stays flat (the hour is measured from its fifth minute).
+    // The first minute loads sounds, uploads textures and makes the first snapshot (its floor is
+    // taken before any of that); from then on, memory stays flat. Five minutes are measured from
+    // the second, the hour from its fifth.
     if (!underAddressSanitizer()) {
-        const std::size_t from = minutes >= 10 ? 4 : 0;
+        const std::size_t from = minutes >= 10 ? 4 : minutes >= 2 ? 1 : 0;
         const long growth = perMinute.back().residentKiB - perMinute[from].residentKiB;
         std::printf("resident memory from minute %zu to minute %d: %+ld KiB\n", from + 1, minutes, growth);
         EXPECT_LT(growth, 1024) << "resident memory grew from minute " << from + 1 << " to minute " << minutes;

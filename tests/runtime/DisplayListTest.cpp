@@ -64,6 +64,20 @@ TEST(DisplayList, ContainerOperations) {
     EXPECT_THROW(a->addChild(root), rt::Error);
 }
 
+TEST(DisplayList, AChildOutlivingItsContainerHasNoParent) {
+    auto child = named("kept");
+    {
+        auto holder = named("holder");
+        holder->addChild(child);
+        ASSERT_EQ(child->parent(), holder.get());
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->stage(), nullptr); // walks the parent links, which must not dangle
+    auto next = named("next");
+    next->addChild(child); // would detach from the dead container first
+    EXPECT_EQ(child->parent(), next.get());
+}
+
 TEST(DisplayList, StageEventsReachTheWholeSubtree) {
     testsupport::Headless app;
     auto outer = named("outer"), inner = named("inner");

@@ -7,7 +7,10 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -67,7 +70,18 @@ HttpsServer::HttpsServer(Certificate certificate, std::size_t workers) {
     // their first SYN and wait a second for the next.
     ::listen(listening, SOMAXCONN);
     // Bound and listening already: connections wait in its backlog until the thread accepts them.
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, ended] {
+        server_->listen_after_bind();
+        *ended = true;
+    });
+    // The library's stop() does nothing until its loop has begun; a server stopped before that
+    // would leave the loop running and the destructor's join waiting for ever.
+    while (!server_->is_running() && !*ended) std::this_thread::yield();
+    if (*ended) {
+        thread_.join();
+        throw std::runtime_error("the test HTTPS server stopped at once");
+    }
 }
 
 HttpsServer::~HttpsServer() {
