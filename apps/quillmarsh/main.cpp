@@ -58,6 +58,8 @@ void printSummary(rt::Runtime& runtime, game::Main& main) {
                 static_cast<unsigned long long>(runtime.frameCount()),
                 static_cast<unsigned long long>(game ? game->roundsStarted() : 0), game ? game->score() : 0,
                 game::ScoreTemp::BEST_SCORE, game ? game->currentScreen.c_str() : "none");
+    // A caller reading the line sees it now, not when the runtime has finished closing.
+    std::fflush(stdout);
 }
 
 } // namespace

@@ -93,10 +93,20 @@ void File::replaceContents(std::string_view content) const {
         throw;
     }
     // The rename itself reaches the disk with the folder's entry.
-    const int folder = ::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    try {
+        File(path_.parent_path().empty() ? "." : path_.parent_path()).flush();
+    } catch (const IOError&) {
+        // The new content is in place; only its durability across a crash is uncertain.
+    }
+}
+
+void File::flush() const {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) {
+        throw IOError("cannot flush " + path_.string() + ": " + std::error_code(error, std::generic_category()).message());
     }
 }
 

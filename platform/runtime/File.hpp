@@ -36,6 +36,8 @@ public:
     // Replaces `destination` in one step when `overwrite` is set. Throws rt::IOError.
     void moveTo(const File& destination, bool overwrite) const;
     void deleteFile() const;
+    // Waits until the file's data, or a folder's entries, are on the device. Throws rt::IOError.
+    void flush() const;
 
     // The whole content, or nothing when there is no file. Throws rt::IOError when a file is
     // there but cannot be read: callers must then leave it alone rather than write a default.

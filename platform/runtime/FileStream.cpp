@@ -97,11 +97,16 @@ void FileStream::writeBytes(std::span<const std::byte> bytes) {
     }
 }
 
-void FileStream::close() {
+void FileStream::close(Flush flush) {
     ++*ticket_;
     read_ = ByteArray();
     if (fd_ < 0) return;
-    if (::fsync(fd_) != 0 && errno != EINVAL) fail("write");
+    if (flush == Flush::WAIT) {
+        if (::fsync(fd_) != 0 && errno != EINVAL) fail("write");
+    } else {
+        // Only a hint: a file system without it flushes when asked later.
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {

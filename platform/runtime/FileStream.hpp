@@ -39,8 +39,11 @@ public:
     std::string readUTFBytes(std::size_t length) { return read_.readUTFBytes(length); }
     void writeUTFBytes(std::string_view text);
     void writeBytes(std::span<const std::byte> bytes);
-    // Flushes the data to the device before closing, so a completed close survives a crash.
-    void close();
+    // WAIT: the data is on the device before close() returns, so a completed close survives a
+    // crash. START: its write-back begins and close() returns at once; the writer makes it
+    // durable later with File::flush() (several files flushed together cost one wait).
+    enum class Flush { WAIT, START };
+    void close(Flush flush = Flush::WAIT);
     bool isOpen() const { return fd_ >= 0; }
 
 private:

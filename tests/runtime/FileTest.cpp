@@ -1,5 +1,6 @@
 #include "runtime/Error.hpp"
 #include "runtime/File.hpp"
+#include "runtime/FileReplacements.hpp"
 #include "runtime/FileStream.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "support/FileSizeLimit.hpp"
@@ -114,6 +115,50 @@ TEST(File, AReplacementThatCannotBeWrittenKeepsTheOldContent) {
     }
     EXPECT_EQ(testsupport::readFile(file.path()), "805");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"score.dat"});
+}
+
+// Writes `content` into a temporary beside `target` as an updater does, its flush only started.
+rt::File temporaryFor(const rt::File& target, const std::string& content) {
+    rt::FileStream stream;
+    const rt::File temporary = stream.openTemporary(target);
+    stream.writeUTFBytes(content);
+    stream.close(rt::FileStream::Flush::START);
+    return temporary;
+}
+
+TEST(FileReplacements, ReplaceEveryTargetTogetherOrNone) {
+    testsupport::TempDir dir;
+    const rt::File kept(dir.write("a.xml", "old a")), added(dir / "b.png"), blocked(dir / "c.txt");
+    {
+        // The last target is a folder, so its rename fails after the first two succeeded.
+        fs::create_directories(blocked.path());
+        rt::FileReplacements batch;
+        batch.add(temporaryFor(kept, "new a"), kept);
+        batch.add(temporaryFor(added, "new b"), added);
+        batch.add(temporaryFor(blocked, "new c"), blocked);
+        EXPECT_THROW(batch.commit(), rt::IOError);
+        EXPECT_EQ(testsupport::readFile(kept.path()), "old a");
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a.xml", "c.txt"})) << "no temporary, copy or new file left";
+    }
+    fs::remove(blocked.path());
+    rt::FileReplacements batch;
+    batch.add(temporaryFor(kept, "new a"), kept);
+    batch.add(temporaryFor(added, "new b"), added);
+    batch.commit();
+    EXPECT_EQ(testsupport::readFile(kept.path()), "new a");
+    EXPECT_EQ(testsupport::readFile(added.path()), "new b");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a.xml", "b.png"}));
+}
+
+TEST(FileReplacements, ABatchNeverCommittedLeavesNoTemporary) {
+    testsupport::TempDir dir;
+    const rt::File target(dir.write("a.xml", "old a"));
+    {
+        rt::FileReplacements batch;
+        batch.add(temporaryFor(target, "new a"), target);
+    }
+    EXPECT_EQ(testsupport::readFile(target.path()), "old a");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.xml"});
 }
 
 // What an asynchronous read reports.

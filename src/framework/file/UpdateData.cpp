@@ -129,10 +129,10 @@ void UpdateData::storeTemporary(std::size_t index) {
     countItens = static_cast<std::uint32_t>(index);
     try {
         rt::FileStream stream;
-        temporaries_.emplace_back(stream.openTemporary(target), target);
+        replacements_.add(stream.openTemporary(target), target);
         std::string& bytes = loaderList.item(index).data;
         stream.writeBytes(std::as_bytes(std::span(bytes.data(), bytes.size())));
-        stream.close();
+        stream.close(rt::FileStream::Flush::START);
         std::string().swap(bytes);
     } catch (const rt::IOError& error) {
         abandonApply();
@@ -143,13 +143,12 @@ void UpdateData::storeTemporary(std::size_t index) {
 void UpdateData::storeDownloads() {
     applying_.cancelAll();
     try {
-        for (const auto& [temporary, target] : temporaries_) temporary.moveTo(target, true);
+        replacements_.commit();
     } catch (const rt::IOError& error) {
         abandonApply();
         fail(error.what());
         return;
     }
-    temporaries_.clear();
     countItens = 0;
     raise(KavelinEvent::UPDATE_COMPLETE);
 }
@@ -157,11 +156,7 @@ void UpdateData::storeDownloads() {
 void UpdateData::abandonApply() {
     applying_.cancelAll();
     loaderList.cancel();
-    for (const auto& entry : temporaries_) {
-        std::error_code ignored;
-        std::filesystem::remove(entry.first.path(), ignored);
-    }
-    temporaries_.clear();
+    replacements_.abandon();
     countItens = 0;
 }
 

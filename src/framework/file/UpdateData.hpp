@@ -5,6 +5,7 @@
 #include "framework/net/ServerDirectory.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/File.hpp"
+#include "runtime/FileReplacements.hpp"
 #include "runtime/Scope.hpp"
 #include "runtime/URLLoader.hpp"
 
@@ -89,7 +90,7 @@ private:
     rt::URLLoader verifyUptData;
     bool retried_ = false;
     // The temporaries written so far, with the files they are to replace.
-    std::vector<std::pair<rt::File, rt::File>> temporaries_;
+    rt::FileReplacements replacements_;
     // The arrivals of the downloads under way.
     rt::Scope applying_;
     rt::Scope scope_;

@@ -263,4 +263,21 @@ TEST_F(UpdateOverOldFilesTest, AFullDiskLeavesEveryOldFile) {
     expectOldFilesOnly();
 }
 
+TEST_F(UpdateOverOldFilesTest, ATargetThatCannotBeReplacedLeavesEveryOldFile) {
+    // A folder where the last file should go: the earlier files are renamed into place before
+    // its rename fails, and must get their old content back.
+    std::filesystem::create_directories(folder() / "d.txt");
+    server.serve("/a.xml", "new a");
+    server.serve("/c.png", "new c");
+    server.serve("/d.txt", "new d");
+    server.serve("/notes.upt", package("2", server.url("/a.xml") + "," + server.url("/c.png") + "," + server.url("/d.txt")));
+    updater.update("Secret", ServerDirectory(server.url("/notes.upt")));
+    runUntilAnEvent();
+    EXPECT_EQ(events, Names{"updateError"});
+    EXPECT_EQ(stored(), (Names{"a.xml", "c.png", "d.txt"})) << "no temporaries or copies left";
+    EXPECT_EQ(testsupport::readFile(folder() / "a.xml"), "old a");
+    EXPECT_EQ(testsupport::readFile(folder() / "c.png"), "old c");
+    EXPECT_NE(last.find("d.txt"), std::string::npos) << last;
+}
+
 } // namespace
