@@ -69,13 +69,13 @@ public:
     // Opacity of the black layer behind alerts.
     static constexpr double ALPHA_BLOCK = 0.7;
 
-    // Where the framework's remote modules and its browser's first page come from.
+    // Where the framework's remote modules and its browser's first page come from: the
+    // project's module server by default, and wherever an application points them.
     static inline const std::string MODULE_SERVER = "https://127.0.0.1:8443";
     static inline const std::string MODULE_EXTENSION = ".xml";
-    static inline const std::string INITIAL_PAGE_WEB = MODULE_SERVER + "/index.html";
-    static inline const std::string BROWSER_DISPLAY = MODULE_SERVER + "/api/Kavelin/ide/iAppBrowser" + MODULE_EXTENSION;
-    static inline const std::string UPDATE_DATA_DISPLAY =
-        MODULE_SERVER + "/api/Kavelin/ide/iUpdateData" + MODULE_EXTENSION;
+    static inline std::string INITIAL_PAGE_WEB = MODULE_SERVER + "/index.html";
+    static inline std::string BROWSER_DISPLAY = MODULE_SERVER + "/api/Kavelin/ide/iAppBrowser" + MODULE_EXTENSION;
+    static inline std::string UPDATE_DATA_DISPLAY = MODULE_SERVER + "/api/Kavelin/ide/iUpdateData" + MODULE_EXTENSION;
 
     // The application descriptor's id, read anew each time, until a title is written.
     static std::string titleApp();
