@@ -84,6 +84,10 @@ ROWS = [
      "QuestionAlertFrame/iterations:2000/manual_time", "floor_ms", 1, "ms", None, ""),
     ("  that frame against its floor", "framework", "QuestionAlertFrame/iterations:2000/manual_time", "ratio", 1,
      "×", 1.25, "at most 1.25×"),
+    ("  a frame that draws the whole picture again (the caret shows or hides)", "framework",
+     "QuestionAlertFrameDrawnAgain/iterations:2000/manual_time", "real_time", 1, "ms", 1, "under 1 ms"),
+    ("  that frame against its floor", "framework", "QuestionAlertFrameDrawnAgain/iterations:2000/manual_time",
+     "ratio", 1, "×", None, ""),
 ]
 
 

@@ -108,7 +108,10 @@ private:
     SDL_Surface* pixels_ = nullptr;
 };
 
-void QuestionAlertFrame(benchmark::State& state) {
+// `redrawn`: the host's picture is dropped before each frame, so every frame draws the whole
+// picture again, as the frames do where the caret shows or hides; otherwise the frames that
+// change nothing leave the picture on the host as it stands.
+void measureFrames(benchmark::State& state, bool redrawn) {
     controlstest::ControlScene scene;
     controlstest::showQuestionOverTextBox(scene);
     scene.app.runFrames(3);
@@ -116,6 +119,7 @@ void QuestionAlertFrame(benchmark::State& state) {
     StraightDrawing floor;
     double frameSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {
+        if (redrawn) scene.app.runtime().pictureLost();
         const auto frameStart = Clock::now();
         scene.app.runFrames(1);
         const double frame = seconds(Clock::now() - frameStart);
@@ -130,6 +134,10 @@ void QuestionAlertFrame(benchmark::State& state) {
     state.counters["ratio"] = frameSeconds / floorSeconds;
 }
 
+void QuestionAlertFrame(benchmark::State& state) { measureFrames(state, false); }
+void QuestionAlertFrameDrawnAgain(benchmark::State& state) { measureFrames(state, true); }
+
 BENCHMARK(QuestionAlertFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(QuestionAlertFrameDrawnAgain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 } // namespace

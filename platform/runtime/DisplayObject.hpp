@@ -93,6 +93,9 @@ public:
     // How many times the picture with effects has been made (0 without effects).
     int offscreenMakings() const;
 
+    // The keyboard focus came to this object or left it.
+    virtual void keyboardFocusChanged() {}
+
 protected:
     // Whether a stage point can reach this object at all: it is visible, and its mask, if it
     // has one, covers the point.

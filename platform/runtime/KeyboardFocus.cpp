@@ -15,7 +15,11 @@ DisplayObject* KeyboardFocus::current() const {
 
 void KeyboardFocus::set(DisplayObject* object) {
     if (object && object->stage() != &stage_) object = nullptr;
+    const std::shared_ptr<DisplayObject> before = focus_.lock();
+    if (before.get() == object) return;
     focus_ = object ? object->weak_from_this() : std::weak_ptr<DisplayObject>();
+    if (before) before->keyboardFocusChanged();
+    if (object) object->keyboardFocusChanged();
 }
 
 void KeyboardFocus::pointerPressed(DisplayObject* pressed) {

@@ -2,6 +2,9 @@
 
 #include "runtime/PointerInput.hpp"
 
+#include <cstdint>
+#include <optional>
+
 struct SDL_Renderer;
 
 namespace rt {
@@ -14,6 +17,10 @@ public:
     // Once per frame, before anything is drawn; `seconds` since the previous frame.
     virtual void advance(double seconds) = 0;
     virtual void render(SDL_Renderer* renderer) = 0;
+    // A mark that changes whenever render() would draw something else; while it and the native
+    // display list stay the same, the runtime leaves the last picture on the screen. None (the
+    // default): the picture may change every frame.
+    virtual std::optional<std::uint64_t> pictureStamp() const { return std::nullopt; }
     // A pointer report that nothing above took; true when the layer used it.
     virtual bool pointer(const PointerInput& input) = 0;
     // The renderer is about to be replaced: release everything made with it.

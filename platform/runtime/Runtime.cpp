@@ -228,7 +228,8 @@ void Runtime::frame() {
     stage_->dispatchEvent(enterFrame);
     enterFrames_->dispatch();
     for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->advance(seconds);
-    if (!drawFrames_) return;
+    if (!drawFrames_ || standing_.stands(*stage_, layers_, rendererGeneration_)) return;
+    standing_.record(*stage_, layers_, rendererGeneration_);
     draw();
     host_->present();
 }

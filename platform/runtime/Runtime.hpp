@@ -18,6 +18,7 @@
 #include "runtime/RuntimeOptions.hpp"
 #include "runtime/Services.hpp"
 #include "runtime/Stage.hpp"
+#include "runtime/StandingFrame.hpp"
 #include "runtime/TimerService.hpp"
 
 #include <cstdint>
@@ -48,7 +49,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //
 // A loop turn: window and input events, posted completions, sounds starting and ending, due
 // timers, and, when a frame is due, the stage's ENTER_FRAME, each layer's advance, then drawing
-// the layers and the native display list above them.
+// the layers and the native display list above them, unless nothing of them has changed since
+// the picture on the host was drawn.
 class Runtime {
 public:
     // Reads the descriptor from the application directory; throws rt::Error when it is
@@ -127,6 +129,8 @@ public:
     void hostResized();
     void resizeStage(int width, int height);
     void toggleFullScreen();
+    // The host lost its picture (a window uncovered): the next frame draws it again.
+    void pictureLost() { standing_.forget(); }
 
     // The current picture (layers and native display list), drawn anew, at the stage's size.
     SurfacePtr capture();
@@ -163,6 +167,7 @@ private:
     // Shared with the objects that joined it, which hold it weakly: they may outlive the runtime.
     std::shared_ptr<EnterFrameBroadcast> enterFrames_ = std::make_shared<EnterFrameBroadcast>();
     std::vector<Layer*> layers_;
+    StandingFrame standing_;
     // Who took each pointer that is down: a layer, or the native display list (null).
     struct PointerOwner {
         int id;

@@ -138,6 +138,7 @@ void TextField::selectionMoved() {
     // The caret and the selection shown are part of the field's picture.
     markChanged();
     caretMoved_ = now();
+    caretShown_ = caretVisible();
     scrollToCaret();
 }
 
@@ -339,8 +340,29 @@ void TextField::render(const RenderContext& context) {
     if (focused && type_ == TextFieldType::INPUT) drawCaret(context);
 }
 
+void TextField::keyboardFocusChanged() {
+    markChanged();
+    caretShown_ = caretVisible();
+    joinFrames();
+}
+
+bool TextField::wantsFrames() const { return caretShown_ || hasFocus() || DisplayObject::wantsFrames(); }
+
+void TextField::enterFrame() {
+    const bool shown = caretVisible();
+    if (shown != caretShown_) {
+        caretShown_ = shown;
+        markChanged();
+    }
+    DisplayObject::enterFrame();
+}
+
+bool TextField::caretVisible() const {
+    return type_ == TextFieldType::INPUT && hasFocus() && ((now() - caretMoved_) / CARET_BLINK) % 2 == 0;
+}
+
 void TextField::drawCaret(const RenderContext& context) {
-    if (((now() - caretMoved_) / CARET_BLINK) % 2 != 0) return;
+    if (!caretVisible()) return;
     const TextLayout& layout = *paintedLayout_;
     const int caret = editor_.caret();
     const TextLayout::Line& line = layout.lines()[layout.lineOf(caret)];

@@ -109,9 +109,15 @@ public:
     int renderings() const { return renderings_; }
 
     void render(const RenderContext& context) override;
+    // The caret and the selection shown follow the focus.
+    void keyboardFocusChanged() override;
 
 protected:
     Rectangle ownBounds() const override { return {0, 0, width_, height_}; }
+    // While it has the focus, or its caret is still shown: each time the caret shows or hides
+    // is a change of the field's picture, which cached pictures above it hear.
+    bool wantsFrames() const override;
+    void enterFrame() override;
 
 private:
     template <class T, class V>
@@ -152,6 +158,9 @@ private:
     void paste();
     void copy(bool cut);
     void moveVertically(int lines, bool extend);
+    // Whether the caret shows now: the field has the focus and takes typing, and the caret is
+    // in the shown half of its blink.
+    bool caretVisible() const;
     void drawCaret(const RenderContext& context);
 
     TextContent content_;
@@ -185,6 +194,8 @@ private:
     int renderings_ = 0;
     // When the caret last moved; it shows steadily for a while after that.
     Micros caretMoved_ = 0;
+    // Whether the caret showed when the field's picture was last marked.
+    bool caretShown_ = false;
 
     // While the pointer drags a selection: the stage's pointer listeners. Last, so it goes first.
     Scope drag_;

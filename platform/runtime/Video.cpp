@@ -11,12 +11,28 @@ Video::Video(int width, int height) : width_(std::max(width, 1)), height_(std::m
 void Video::attachNetStream(std::shared_ptr<NetStream> stream) {
     stream_ = std::move(stream);
     cleared_ = false;
-    if (stream_) stream_->setPictureSize(width_, height_);
+    markChanged();
+    if (!stream_) return;
+    stream_->setPictureSize(width_, height_);
+    seenGeneration_ = stream_->pictureGeneration();
+    joinFrames();
 }
 
 void Video::clear() {
     cleared_ = true;
     clearedAt_ = stream_ ? stream_->pictureGeneration() : 0;
+    markChanged();
+}
+
+bool Video::wantsFrames() const { return stream_ || DisplayObject::wantsFrames(); }
+
+void Video::enterFrame() {
+    // The stream shows its pictures at the stage's frame, which comes before this one.
+    if (stream_ && stream_->pictureGeneration() != seenGeneration_) {
+        seenGeneration_ = stream_->pictureGeneration();
+        markChanged();
+    }
+    DisplayObject::enterFrame();
 }
 
 bool Video::showsPicture() const {

@@ -27,6 +27,9 @@ public:
 
 protected:
     Rectangle ownBounds() const override;
+    // While a stream is attached: each new picture of it is a change of this display.
+    bool wantsFrames() const override;
+    void enterFrame() override;
 
 private:
     bool showsPicture() const;
@@ -37,6 +40,8 @@ private:
     // The stream's picture generation when the display was cleared.
     std::uint64_t clearedAt_ = 0;
     bool cleared_ = false;
+    // The stream's picture generation last seen.
+    std::uint64_t seenGeneration_ = 0;
 };
 
 } // namespace rt

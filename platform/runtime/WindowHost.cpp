@@ -104,6 +104,9 @@ void WindowHost::pollEvents(Runtime& runtime) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 runtime.hostResized();
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                runtime.pictureLost();
+                break;
             case SDL_WINDOWEVENT_CLOSE:
                 runtime.application().exit();
                 break;

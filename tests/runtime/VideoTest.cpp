@@ -2,6 +2,7 @@
 #include "runtime/NetStatusEvent.hpp"
 #include "runtime/NetStream.hpp"
 #include "runtime/SoundChannel.hpp"
+#include "runtime/Sprite.hpp"
 #include "runtime/Video.hpp"
 #include "support/Headless.hpp"
 #include "support/Pixels.hpp"
@@ -109,6 +110,24 @@ TEST_F(VideoTest, ThePictureFollowsTheClipScaledIntoTheDisplay) {
     app.runFrames(2);
     auto halved = app.capture();
     EXPECT_TRUE(sameColour(pixelAt(*halved, RING_LEFT_X / 2, RING_LEFT_Y / 2), AMBER, 50));
+}
+
+TEST_F(VideoTest, ADisplayInACachedContainerShowsEachNewPicture) {
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->setCacheAsBitmap(true);
+    auto video = std::make_shared<rt::Video>(320, 480);
+    video->attachNetStream(stream);
+    holder->addChild(video);
+    app.stage().addChild(holder);
+    stream->play(CLIP);
+    app.turn();
+    const double start = nowMs();
+    runUntilMs(start + 100);
+    const int makings = holder->offscreenMakings();
+    EXPECT_FALSE(sameColour(pixelAt(*app.capture(), RING_LEFT_X, RING_LEFT_Y), AMBER, 60));
+    runUntilMs(start + 2000);
+    EXPECT_TRUE(sameColour(pixelAt(*app.capture(), RING_LEFT_X, RING_LEFT_Y), AMBER, 40));
+    EXPECT_GT(holder->offscreenMakings(), makings + 40) << "made again for each picture";
 }
 
 TEST_F(VideoTest, APauseHoldsThePictureTimeAndSound) {

@@ -11,6 +11,7 @@ RecordingLayer::RecordingLayer(rt::Runtime& runtime, std::uint32_t colour) : run
 RecordingLayer::~RecordingLayer() { runtime_.removeLayer(this); }
 
 void RecordingLayer::render(SDL_Renderer* renderer) {
+    ++renders_;
     SDL_SetRenderDrawColor(renderer, (colour_ >> 16) & 255, (colour_ >> 8) & 255, colour_ & 255, 255);
     SDL_RenderFillRect(renderer, nullptr);
 }

@@ -16,9 +16,13 @@ public:
     ~RecordingLayer() override;
 
     const std::vector<rt::PointerInput>& received() const { return received_; }
+    // How many times it has been drawn.
+    int renders() const { return renders_; }
 
     void advance(double) override {}
     void render(SDL_Renderer* renderer) override;
+    // Its one colour never changes.
+    std::optional<std::uint64_t> pictureStamp() const override { return 0; }
     bool pointer(const rt::PointerInput& input) override;
     void rendererReset() override {}
 
@@ -26,6 +30,7 @@ private:
     rt::Runtime& runtime_;
     std::uint32_t colour_;
     std::vector<rt::PointerInput> received_;
+    int renders_ = 0;
 };
 
 } // namespace testsupport
