@@ -5,6 +5,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace rt {
 
@@ -33,6 +34,8 @@ public:
     virtual void resize(int width, int height) = 0;
     virtual bool replacesRendererOnResize() const = 0;
     virtual void setFullScreen(bool fullScreen) = 0;
+    // The desktop window; null when there is none.
+    virtual SDL_Window* window() const { return nullptr; }
 };
 
 } // namespace rt

@@ -1,5 +1,8 @@
 #include "runtime/NativeApplication.hpp"
 
+#include <SDL.h>
+#include <malloc.h>
+
 namespace rt {
 
 void NativeApplication::exit() {
@@ -19,6 +22,17 @@ void NativeApplication::setActive(bool active) {
     active_ = active;
     Event event(active ? Event::ACTIVATE : Event::DEACTIVATE);
     dispatchEvent(event);
+}
+
+void NativeApplication::setSystemIdleMode(std::string_view mode) {
+    idleMode_ = mode == KEEP_AWAKE ? KEEP_AWAKE : NORMAL;
+    if (idleMode_ == KEEP_AWAKE) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void NativeApplication::collectGarbage() {
+    ++garbageCollections_;
+    malloc_trim(0);
 }
 
 } // namespace rt

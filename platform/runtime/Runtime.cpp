@@ -78,6 +78,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     capabilities_ = std::make_unique<Capabilities>(
         namedSystem ? options.device->os : Capabilities::systemDescription(), *host_);
     nativePointer_ = std::make_unique<NativePointer>(*stage_, *clock_, *capabilities_);
+    nativeWindow_ = std::make_unique<NativeWindow>(host_->window(), *stage_, *clock_);
     stage_->setFrameRate(descriptor_.frameRate);
     stage_->setSize(host_->width(), host_->height());
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
@@ -92,6 +93,7 @@ Runtime::~Runtime() {
     http_.reset();
     liveRuntime = nullptr;
     soundMixer_.reset();
+    nativeWindow_.reset();
     host_.reset();
     SDL_Quit();
 }

@@ -11,6 +11,7 @@
 #include "runtime/Layer.hpp"
 #include "runtime/NativeApplication.hpp"
 #include "runtime/NativePointer.hpp"
+#include "runtime/NativeWindow.hpp"
 #include "runtime/NetworkInfo.hpp"
 #include "runtime/PointerInput.hpp"
 #include "runtime/PostQueue.hpp"
@@ -77,6 +78,7 @@ public:
     NativeApplication& application() { return application_; }
     const Capabilities& capabilities() const { return *capabilities_; }
     NativePointer& nativePointer() { return *nativePointer_; }
+    NativeWindow& nativeWindow() { return *nativeWindow_; }
     TimerService& timers() { return timers_; }
     Random& random() { return random_; }
     SoundMixer& soundMixer() { return *soundMixer_; }
@@ -162,6 +164,7 @@ private:
     std::unique_ptr<Capabilities> capabilities_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<NativePointer> nativePointer_;
+    std::unique_ptr<NativeWindow> nativeWindow_;
     KeyboardFocus focus_;
     std::unique_ptr<SoundMixer> soundMixer_;
     // Shared with the objects that joined it, which hold it weakly: they may outlive the runtime.

@@ -117,6 +117,10 @@ void WindowHost::pollEvents(Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
+            if (const auto swallowed = runtime.nativeWindow().takeSwallowedPress()) {
+                runtime.pointer({0, PointerPhase::DOWN, swallowed->x, swallowed->y});
+                runtime.pointer({0, PointerPhase::UP, swallowed->x, swallowed->y});
+            }
             runtime.pointer({0, PointerPhase::DOWN, e.button.x * sx, e.button.y * sy});
             break;
         case SDL_MOUSEMOTION:

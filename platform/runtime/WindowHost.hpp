@@ -28,6 +28,7 @@ public:
     void resize(int width, int height) override;
     bool replacesRendererOnResize() const override { return false; }
     void setFullScreen(bool fullScreen) override;
+    SDL_Window* window() const override { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;

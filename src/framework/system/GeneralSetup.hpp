@@ -107,6 +107,7 @@ private:
     static constexpr double mediumFps = 15;
     static constexpr double maximumFps = 30;
     static constexpr double threeDFps = 60;
+    friend class FrameworkState;
     static inline std::string nativePath;
     static inline bool nativePathForced = false;
 };

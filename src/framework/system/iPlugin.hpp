@@ -24,6 +24,7 @@ public:
     static void deviceResolution(const ResolutionProperties& value) { written_ = value; }
 
 private:
+    friend class FrameworkState;
     static inline std::weak_ptr<rt::Stage> stage_;
     static inline std::optional<ResolutionProperties> written_;
 };

@@ -52,6 +52,7 @@ private:
     // replace the function or destroy this interval.
     rt::Scope scope_;
 
+    friend class FrameworkState;
     static rt::TimerHandle dc;
 };
 

@@ -1,0 +1,270 @@
+#include "framework/container/KavelinContainer.hpp"
+
+#include "framework/container/Align.hpp"
+#include "framework/container/GridLayout.hpp"
+#include "framework/container/TitleBar.hpp"
+#include "framework/container/UpdateAlerts.hpp"
+#include "framework/container/VerifyChild.hpp"
+#include "framework/events/KavelinEvent.hpp"
+#include "framework/events/iMouseEvent.hpp"
+#include "framework/file/TempData.hpp"
+#include "framework/file/UpdateData.hpp"
+#include "framework/system/Device.hpp"
+#include "framework/system/FrameworkState.hpp"
+#include "framework/system/GeneralSetup.hpp"
+#include "framework/system/OS.hpp"
+#include "framework/system/ScaleRatio.hpp"
+#include "framework/system/SimpleSetup.hpp"
+#include "framework/system/iPlugin.hpp"
+#include "framework/ui/iDisplay.hpp"
+#include "framework/utils/Interval.hpp"
+#include "runtime/Error.hpp"
+#include "runtime/MouseEvent.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SoundChannel.hpp"
+#include "runtime/TextField.hpp"
+
+namespace kavelin {
+
+KavelinContainer::KavelinContainer(std::shared_ptr<rt::Stage> currentStage) : stage_(std::move(currentStage)) {
+    FrameworkState::belongToRuntime();
+    GeneralSetup::container = stage_;
+    SimpleSetup::container = stage_;
+}
+
+KavelinContainer::~KavelinContainer() = default;
+
+rt::Stage& KavelinContainer::stage() const { return *stage_; }
+
+void KavelinContainer::initApp(std::string_view os, const ResolutionProperties& resolution, bool useBar,
+                               std::uint32_t colorBackground, std::string scaleKavelinMode) {
+    if (!stage_) {
+        rt::Stage* parentStage = dynamic_cast<rt::Stage*>(parent());
+        if (!parentStage) throw rt::Error(NO_STAGE);
+        stage_ = std::static_pointer_cast<rt::Stage>(parentStage->shared_from_this());
+        GeneralSetup::container = stage_;
+        SimpleSetup::container = stage_;
+    }
+    GeneralSetup::os = std::string(os);
+    SimpleSetup::os = GeneralSetup::os;
+    if (GeneralSetup::allCacheAsBitmap) setCacheAsBitmap(true);
+    resolution_ = resolution;
+    useBar_ = useBar;
+    scaleKavelinMode_ = std::move(scaleKavelinMode);
+    colorBackground_ = colorBackground;
+    getProperties();
+}
+
+void KavelinContainer::getProperties() {
+    rt::Runtime& runtime = rt::Runtime::current();
+    GeneralSetup::appResolution = resolution_;
+    GeneralSetup::deviceResolution = ResolutionProperties::ofFullScreen(stage());
+    GeneralSetup::width = stage().stageWidth();
+    GeneralSetup::height = stage().stageHeight();
+    SimpleSetup::appResolution = GeneralSetup::appResolution;
+    SimpleSetup::deviceResolution = GeneralSetup::deviceResolution;
+    SimpleSetup::width = GeneralSetup::width;
+    SimpleSetup::height = GeneralSetup::height;
+
+    // Held weakly: the operation outlives nothing it does not own.
+    GeneralSetup::autoIndexChild = [self = std::weak_ptr(std::static_pointer_cast<KavelinContainer>(shared_from_this()))](
+                                       const std::shared_ptr<rt::DisplayObject>& child) {
+        if (const std::shared_ptr<KavelinContainer> container = self.lock(); container && container->container_)
+            container->container_->addChild(child);
+    };
+    iPlugin::deviceResolution(*GeneralSetup::deviceResolution);
+
+    if (!scaleKavelinMode_.empty()) stage().scaleMode = scaleKavelinMode_;
+    stage().align = rt::Stage::TOP_LEFT;
+
+    runtime.application().addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { onExit(); }, scope_);
+    runtime.application().addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { onActivate(); }, scope_);
+
+    runtime.application().setSystemIdleMode(keepAwake ? rt::NativeApplication::KEEP_AWAKE : rt::NativeApplication::NORMAL);
+    if (autoEraseMemory) {
+        eraseMemory = std::make_unique<Interval>([] { rt::Runtime::current().application().collectGarbage(); }, ERASE_MEMORY_MS);
+        eraseMemory->play();
+    }
+
+    addEventListener(
+        rt::MouseEvent::MOUSE_UP,
+        [this](rt::Event&) {
+            iMouseEvent hit(iMouseEvent::CLICK_HIT);
+            dispatchEvent(hit);
+        },
+        scope_);
+
+    background_ = std::make_shared<rt::Sprite>();
+    background_->graphics().beginFill(colorBackground_);
+    background_->graphics().drawRect(0, 0, GeneralSetup::deviceResolution->width(), GeneralSetup::deviceResolution->height());
+    background_->graphics().endFill();
+    Align::align().TOP_LEFT(*background_);
+    addChildAt(background_, 0);
+
+    // The UI library's module is not loaded: the second phase goes on with the built-in forms.
+    initIDE();
+
+    if (GeneralSetup::multiTouch && runtime.capabilities().supportsTouchEvents())
+        runtime.nativePointer().setInputMode(rt::TouchInputMode::TOUCH_POINT);
+}
+
+void KavelinContainer::initIDE() {
+    container_ = std::make_shared<rt::Sprite>();
+    addChild(container_);
+    GeneralSetup::objectsContainer = container_;
+
+    bar_ = std::make_unique<TitleBar>(GeneralSetup::deviceResolution->width());
+    Align::align().TOP_LEFT(*bar_->topBar());
+    bar_->topBar()->setX(TitleBar::X);
+    if (GeneralSetup::os == OS::WINDOWS) {
+        GeneralSetup::os = std::string(OS::ANDROID);
+        bar_->moveWindow();
+    }
+
+    alerts_.create();
+
+    GeneralSetup::kavelinContainer = std::static_pointer_cast<KavelinContainer>(shared_from_this());
+
+    tempData = std::make_unique<TempData>();
+    tempData->addEventListener(
+        KavelinEvent::TEMP_DATA_WRITE_COMPLETE, [this](rt::Event&) { raise(KavelinEvent::TEMP_DATA_WRITE_COMPLETE); }, scope_);
+    tempData->on<KavelinEvent>(
+        KavelinEvent::TEMP_DATA_READ_COMPLETE,
+        [this](KavelinEvent& read) {
+            KavelinEvent relayed(KavelinEvent::TEMP_DATA_READ_COMPLETE, KavelinEvent::NOT_A_NUMBER,
+                                 KavelinEvent::NOT_A_NUMBER, 0, "", {}, false, {}, read.tempData());
+            dispatchEvent(relayed);
+        },
+        scope_);
+
+    _updateData = std::make_unique<UpdateData>();
+    UpdateAlerts::follow(*_updateData, scope_);
+
+    ScaleRatio::update();
+
+    setBGColor(colorBackground_);
+    showApplication();
+}
+
+void KavelinContainer::showApplication() {
+    if (useBar_) {
+        addChild(bar_->topBar());
+        addChild(bar_->titleApp());
+    }
+    GeneralSetup::width = stage().stageWidth();
+    GeneralSetup::height = stage().stageHeight();
+    stage().addEventListener(rt::Event::RESIZE, [this](rt::Event&) { onResize(); }, scope_);
+    initialised_ = true;
+    raise(KavelinEvent::ON_INIT_APP);
+}
+
+void KavelinContainer::onResize() {
+    GeneralSetup::deviceResolution = ResolutionProperties::ofFullScreen(stage());
+    GeneralSetup::width = stage().stageWidth();
+    GeneralSetup::height = stage().stageHeight();
+    background_->setX(0);
+    background_->setY(0);
+    background_->setWidth(stage().stageWidth());
+    background_->setHeight(stage().stageHeight());
+    bar_->stretch(stage().stageWidth());
+    alerts_.resize();
+    ScaleRatio::update();
+    raise(KavelinEvent::ON_RESIZE);
+}
+
+std::shared_ptr<rt::DisplayObject> KavelinContainer::addKavelinChild(std::shared_ptr<rt::DisplayObject> child) {
+    if (dynamic_cast<iDisplay*>(child.get())) child->setScale(GeneralSetup::ratioScale);
+    container_->addChild(child);
+    return child;
+}
+
+std::shared_ptr<rt::DisplayObject> KavelinContainer::removeKavelinChild(std::shared_ptr<rt::DisplayObject> child, bool verify) {
+    if (verify) {
+        VerifyChild::removeChild(*container_, *child);
+    } else if (!container_->removeChild(child.get())) {
+        throw rt::Error("removeKavelinChild: the object is not in the object layer");
+    }
+    return child;
+}
+
+void KavelinContainer::swapChildren(const rt::DisplayObject* child1, const rt::DisplayObject* child2) {
+    container_->swapChildren(child1, child2);
+}
+
+void KavelinContainer::autoDistribute(double baseArea) {
+    if (!useBar_) topBarSpace = 0;
+    const GridLayout grid(baseArea, GeneralSetup::width, GeneralSetup::height, topBarSpace);
+    for (int i = 0; i < container_->numChildren(); ++i) {
+        const rt::Point at = grid.position(i);
+        container_->getChildAt(i)->setX(at.x);
+        container_->getChildAt(i)->setY(at.y);
+    }
+}
+
+void KavelinContainer::systemRemoveBackground() { removeChild(background_.get()); }
+
+void KavelinContainer::setBGColor(std::uint32_t color) {
+    cTransform_.setColor(color);
+    background_->setColorTransform(cTransform_);
+}
+
+std::shared_ptr<rt::Sprite> KavelinContainer::topBar() const { return bar_ ? bar_->topBar() : nullptr; }
+
+std::shared_ptr<rt::TextField> KavelinContainer::titleApp() const { return bar_ ? bar_->titleApp() : nullptr; }
+
+void KavelinContainer::newAlert(double width, double height, std::string_view text, std::function<void()> endCallFunction,
+                                std::string_view, std::string_view) {
+    alerts_.newAlert(width, height, text, std::move(endCallFunction));
+}
+
+void KavelinContainer::newAlertBox(double width, double height, std::string_view text,
+                                   std::function<void()> endCallFunction, std::string_view) {
+    alerts_.newAlertBox(width, height, text, std::move(endCallFunction));
+}
+
+void KavelinContainer::newAlertQuestion(double width, double height, std::string_view text,
+                                        std::function<void()> yesCallFunction, std::function<void()> noCallFunction,
+                                        std::string_view, std::string_view, std::string_view) {
+    alerts_.newAlertQuestion(width, height, text, std::move(yesCallFunction), std::move(noCallFunction));
+}
+
+void KavelinContainer::writeTempData(const std::string& fileName, std::string_view data) {
+    tempData->data(data);
+    tempData->writeData(fileName);
+}
+
+void KavelinContainer::readTempData(const std::string& fileName) { tempData->readData(fileName); }
+
+void KavelinContainer::exit() { rt::Runtime::current().application().exit(); }
+
+void KavelinContainer::minimize() { rt::Runtime::current().nativeWindow().minimize(); }
+
+void KavelinContainer::maximizeOrRestore() {
+    rt::NativeWindow& window = rt::Runtime::current().nativeWindow();
+    asMaximized = !asMaximized;
+    if (asMaximized) window.maximize();
+    else window.restore();
+}
+
+void KavelinContainer::onExit() {
+    if (autoExit) rt::Runtime::current().application().exit();
+    else raise(KavelinEvent::PAUSED);
+    volume(0);
+}
+
+void KavelinContainer::onActivate() {
+    raise(KavelinEvent::UNPAUSED);
+    volume(1);
+}
+
+void KavelinContainer::volume(double level) {
+    GeneralSetup::soundTransform.volume = level;
+    if (GeneralSetup::channel) GeneralSetup::channel->setSoundTransform(GeneralSetup::soundTransform);
+}
+
+void KavelinContainer::raise(std::string_view type) {
+    KavelinEvent event(type);
+    dispatchEvent(event);
+}
+
+} // namespace kavelin

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "framework/container/ContainerAlerts.hpp"
+#include "framework/system/ResolutionProperties.hpp"
+#include "runtime/ColorTransform.hpp"
+#include "runtime/Scope.hpp"
+#include "runtime/Sprite.hpp"
+#include "runtime/Stage.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+class TextField;
+}
+
+namespace kavelin {
+
+class Interval;
+class TempData;
+class TitleBar;
+class UpdateData;
+
+// The root display of a framework application. Given the stage, initApp records the design and
+// device resolutions in GeneralSetup, draws a full-screen background, builds the object layer
+// (where the application puts its objects), the optional title bar and the services, and raises
+// KavelinEvent::ON_INIT_APP; from then on it follows the stage's resizes and raises ON_RESIZE.
+//
+// Children, bottom to top: the background, the object layer, then the title bar and its title
+// when shown. Framework displays (iDisplay) added through addKavelinChild are scaled by
+// GeneralSetup::ratioScale; the application as a whole is never stretched.
+//
+// The services: the three alerts (ContainerAlerts), temporary data relayed as
+// TEMP_DATA_READ_COMPLETE and TEMP_DATA_WRITE_COMPLETE, the update package with its alerts, the
+// window, and pausing: a deactivation ends the application when autoExit is set and otherwise
+// raises PAUSED; an activation raises UNPAUSED. Both set GeneralSetup::soundTransform (0, then
+// 1) and apply it to GeneralSetup::channel.
+class KavelinContainer : public rt::Sprite {
+public:
+    static constexpr double TOP_BAR_SPACE = 30;
+    static constexpr std::uint32_t COLOR_BACKGROUND = 0xCCCCCC;
+    static constexpr double DEFAULT_BASE_AREA = 64;
+    static constexpr std::uint32_t ERASE_MEMORY_MS = 18000;
+    static constexpr const char* NO_STAGE =
+        "KavelinContainer needs the stage: give it to the constructor or add the container to the stage first";
+
+    // Without a stage, initApp takes the container's parent, which must then be the stage.
+    explicit KavelinContainer(std::shared_ptr<rt::Stage> currentStage = nullptr);
+    ~KavelinContainer() override;
+
+    // The start call; see the class comment. `os` is one of the OS tags, `resolution` the
+    // design resolution. An empty `scaleKavelinMode` leaves the stage's scale mode as it is.
+    void initApp(std::string_view os, const ResolutionProperties& resolution, bool useBar = false,
+                 std::uint32_t colorBackground = COLOR_BACKGROUND, std::string scaleKavelinMode = rt::Stage::NO_SCALE);
+
+    // Adds `child` on top of the object layer, scaled by ratioScale when it is an iDisplay.
+    std::shared_ptr<rt::DisplayObject> addKavelinChild(std::shared_ptr<rt::DisplayObject> child);
+    // Takes `child` out of the object layer. Without `verify` it must be there (rt::Error
+    // otherwise); with it, an object of another name changes nothing (VerifyChild).
+    std::shared_ptr<rt::DisplayObject> removeKavelinChild(std::shared_ptr<rt::DisplayObject> child, bool verify = false);
+    // Swaps two children of the object layer, not of the container.
+    void swapChildren(const rt::DisplayObject* child1, const rt::DisplayObject* child2) override;
+    // Lays the object layer's children out in a grid (GridLayout), below the bar when there is
+    // one; without the bar the top space becomes 0 for good.
+    void autoDistribute(double baseArea = DEFAULT_BASE_AREA);
+    // Takes the background away, for a layer that draws the whole screen itself.
+    void systemRemoveBackground();
+    // Tints the background.
+    void setBGColor(std::uint32_t color);
+
+    // Alerts: see ContainerAlerts.
+    void newAlert(double width, double height, std::string_view text, std::function<void()> endCallFunction = {},
+                  std::string_view dialog = ContainerAlerts::DIALOG, std::string_view buttonLabel = "Ok");
+    void newAlertBox(double width, double height, std::string_view text, std::function<void()> endCallFunction = {},
+                     std::string_view dialog = ContainerAlerts::DIALOG);
+    void newAlertQuestion(double width, double height, std::string_view text, std::function<void()> yesCallFunction = {},
+                          std::function<void()> noCallFunction = {}, std::string_view dialog = ContainerAlerts::DIALOG,
+                          std::string_view yesLabel = "yes", std::string_view noLabel = "no");
+    // What was typed into the text-box alert.
+    std::string getAlertBoxText() const { return alerts_.getAlertBoxText(); }
+    const ContainerAlerts& alerts() const { return alerts_; }
+
+    // Temporary data: the store's completions are raised again on this container. A read of a
+    // missing file is answered before readTempData returns.
+    void writeTempData(const std::string& fileName, std::string_view data);
+    void readTempData(const std::string& fileName);
+
+    // The application's update package; null before the second start-up phase.
+    UpdateData* updateData() const { return _updateData.get(); }
+
+    // Ends the application.
+    void exit();
+    void minimize();
+    // Maximises the window, or restores it when this container maximised it last.
+    void maximizeOrRestore();
+
+    // Read at every deactivation: end the application instead of pausing it.
+    bool autoExit = true;
+    // Read once, by initApp: keep the device awake.
+    bool keepAwake = false;
+    // Read once, by initApp: ask the runtime to collect garbage every 18 s.
+    bool autoEraseMemory = false;
+    // Read once, by initApp: use the UI library's internal form instead of loading its module.
+    bool kavelinLibraryAsInternal = false;
+    // The bar's height and the top margin of autoDistribute.
+    double topBarSpace = TOP_BAR_SPACE;
+    bool asMaximized = false;
+
+    const std::shared_ptr<rt::Sprite>& container() const { return container_; }
+    const std::shared_ptr<rt::Sprite>& background() const { return background_; }
+    std::shared_ptr<rt::Sprite> topBar() const;
+    std::shared_ptr<rt::TextField> titleApp() const;
+    bool useBar() const { return useBar_; }
+    const std::string& scaleKavelinMode() const { return scaleKavelinMode_; }
+    std::uint32_t colorBackground() const { return colorBackground_; }
+    const rt::ColorTransform& cTransform() const { return cTransform_; }
+    const std::optional<ResolutionProperties>& resolution() const { return resolution_; }
+
+private:
+    rt::Stage& stage() const;
+    void getProperties();
+    void initIDE();
+    void showApplication();
+    void onResize();
+    void onExit();
+    void onActivate();
+    void volume(double level);
+    void raise(std::string_view type);
+
+    std::shared_ptr<rt::Stage> stage_;
+    std::shared_ptr<rt::Sprite> container_;
+    std::shared_ptr<rt::Sprite> background_;
+    std::unique_ptr<TitleBar> bar_;
+    bool useBar_ = false;
+    std::string scaleKavelinMode_;
+    std::uint32_t colorBackground_ = COLOR_BACKGROUND;
+    rt::ColorTransform cTransform_;
+    std::optional<ResolutionProperties> resolution_;
+    bool initialised_ = false;
+
+    ContainerAlerts alerts_{*this};
+    std::unique_ptr<TempData> tempData;
+    std::unique_ptr<UpdateData> _updateData;
+    std::unique_ptr<Interval> eraseMemory;
+    rt::Scope scope_;
+};
+
+} // namespace kavelin
