@@ -5,6 +5,7 @@
 #include "core/ScoreTemp.hpp"
 #include "core/Screenshot.hpp"
 #include "core/Speed.hpp"
+#include "core/Tuning.hpp"
 #include "animation/HideShowAnimation.hpp"
 #include "elements/Background.hpp"
 #include "elements/Fatigue.hpp"
@@ -81,8 +82,8 @@ void Game::buildWorld() {
     ground = std::make_shared<Ground>();
     character = std::make_shared<Character>([this] {
         character->setScale(0.75);
-        character->setX(45);
-        character->setY(366);
+        character->setX(Tuning::START_X);
+        character->setY(Tuning::START_Y);
         character->walkingState();
         characterBody->on<physic::BodyEvent>(
             physic::BodyEvent::ON_BODY_STOP, [this](physic::BodyEvent&) { onBodyStep(); }, scope_);
@@ -100,19 +101,19 @@ void Game::buildWorld() {
         fatigueLoaded_ = true;
     });
     staminaText = hudText(100, "Stamina", 233, 10);
-    gravity = std::make_unique<physic::Gravity>(1, 7);
-    characterBody = std::make_unique<physic::RigidBody>(*character, 25, false, true);
+    gravity = std::make_unique<physic::Gravity>(Tuning::RESISTANCE, Tuning::GRAVITY);
+    characterBody = std::make_unique<physic::RigidBody>(*character, Tuning::RUNNER_DENSITY, false, true);
     groundBody = std::make_unique<physic::StaticBody>(*ground);
     gravity->insertBody(*characterBody);
     gravity->insertBody(*groundBody);
     obstaclesControl = std::make_unique<Obstacle>(*this, *gravity);
-    Speed::SPEED = 3;
+    Speed::SPEED = Tuning::START_SPEED;
     scoreText = hudText(200, "Score: 0", 10, 10);
     interval = std::make_unique<kavelin::Interval>([this] { scoreTick(); }, 800);
 }
 
 void Game::buildWidgets() {
-    const double middle = 307 / 2.0;
+    const double middle = Tuning::designWidth() / 2;
     auto place = [](const std::shared_ptr<gpu::DisplayObject>& widget, double x, double y) {
         widget->setX(x);
         widget->setY(y);
@@ -156,8 +157,8 @@ void Game::gameObjects() {
         }
     }
     character->setRotation(0);
-    character->setX(45);
-    character->setY(366);
+    character->setX(Tuning::START_X);
+    character->setY(Tuning::START_Y);
     character->walkingState();
     // A round lost during a rise from rest kept the pushes it had used; the new round's first
     // touch must find them all.
@@ -193,12 +194,12 @@ void Game::onTapScreen(const gpu::TouchEvent& event) {
     if (isLose || playPause->isPaused() || currentScreen != GAME_SCREEN) return;
     if (!beganOn(event, stage())) return;
     ++tapCount_;
-    if (tapCount_ <= static_cast<std::int32_t>(totalTap)) {
+    if (tapCount_ <= Tuning::TOTAL_TAP) {
         SfxGame::playAudio(tapCount_ == 1 ? SfxGame::hey : SfxGame::ueia);
-        characterBody->addVerticalForce(-10);
+        characterBody->addVerticalForce(Tuning::PUSH);
         character->jumpingState();
     }
-    if (tapCount_ < 5) fatigue->setState(tapCount_);
+    if (tapCount_ <= Tuning::TOTAL_TAP) fatigue->setState(tapCount_);
 }
 
 void Game::onBodyStep() {
@@ -223,7 +224,7 @@ void Game::renderGame() {
     background->move();
     ground->move();
     obstaclesControl->move();
-    if (Speed::SPEED < 6) Speed::SPEED += 0.00025;
+    if (Speed::SPEED < Tuning::TOP_SPEED) Speed::SPEED += Tuning::SPEED_RISE;
     showScore();
     gravity->render();
     if (character->y() <= 0 && !characterOutTop) skyBonus();
@@ -292,7 +293,7 @@ void Game::onIntersects(const physic::BodyEvent& event) {
     const gpu::DisplayObjectContainer& sprite = other->body();
     if (sprite.numChildren() == 0 || !dynamic_cast<const ObstacleControl*>(sprite.getChildAt(0).get())) return;
     const double h = std::abs(character->getBounds(this).bottom() - event.boundsOtherElement()->top());
-    if (h > hCollisionMargin && characterIsStoped_) lose();
+    if (h > Tuning::STRIKE_MARGIN && characterIsStoped_) lose();
 }
 
 void Game::lose() {
@@ -335,7 +336,7 @@ void Game::endAnimation() {
 void Game::mainObjects() {
     if (currentScreen == OVER_SCREEN) {
         score_ = 0;
-        Speed::SPEED = 3;
+        Speed::SPEED = Tuning::START_SPEED;
         for (const gpu::DisplayObject* widget : std::initializer_list<const gpu::DisplayObject*>{
                  screenShot.get(), gameOver.get(), scoreDisplay.get(), menuButton.get(), restartButton.get()}) {
             if (widget) removeChild(widget);

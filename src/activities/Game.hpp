@@ -134,9 +134,7 @@ private:
     std::shared_ptr<gpu::Sprite> screenShot;
 
     // The play state.
-    double hCollisionMargin = 14;
     bool characterIsStoped_ = true;
-    std::uint32_t totalTap = 4;
     std::int32_t tapCount_ = 0;
     bool characterOutTop = false;
     std::int32_t score_ = 0;

@@ -1,5 +1,10 @@
 #include "activities/JumpPlanner.hpp"
 
+#include "core/Tuning.hpp"
+#include "elements/Ground.hpp"
+#include "physic/Gravity.hpp"
+#include "physic/body/Body.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,12 +12,13 @@ namespace game {
 
 namespace {
 
-constexpr double GROUND = 400;
-constexpr double PUSH = -10;                  // a tap's velocity
-constexpr double INCREMENT = 7.0 / 15.0;      // gravity added each frame
-constexpr double REBOUND = 0.978 + 2.5;       // the runner keeps 1 / 3.478 of a strike's speed
+// The world the game builds, from the same names.
+constexpr double GROUND = Ground::LINE_Y;
+constexpr double PUSH = Tuning::PUSH;
+constexpr double INCREMENT = physic::Gravity::incrementOf(Tuning::GRAVITY);
+constexpr double REBOUND = physic::Gravity::reboundDivisorOf(physic::Body::densityFactorOf(Tuning::RUNNER_DENSITY));
+constexpr double MARGIN = Tuning::STRIKE_MARGIN;
 constexpr int NO_SUPPORT = -2;
-constexpr double MARGIN = 14;                 // within it of a top, meeting an obstacle is landing on it
 constexpr double SAFETY = 3;                  // points the model keeps in hand at every edge
 // After the last obstacle it knows of has passed, the plan must have the runner at rest within
 // this many frames, ready for what comes next.

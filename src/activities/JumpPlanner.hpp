@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Tuning.hpp"
+
 #include <array>
 #include <vector>
 
@@ -32,7 +34,7 @@ public:
 private:
     static constexpr int MAX_PLANNED = 3;
     static constexpr int NEVER = -1;
-    static constexpr int MAX_TAPS = 4;
+    static constexpr int MAX_TAPS = Tuning::TOTAL_TAP;
     static constexpr int TAP_STEP = 3;
     // Tap times, frames from now, in increasing order; NEVER ends the list.
     using Plan = std::array<int, MAX_PLANNED>;

@@ -2,6 +2,7 @@
 
 #include "gpu/Sprite.hpp"
 #include "runtime/Rectangle.hpp"
+#include "textures/SheetRegions.hpp"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 // and jumping back one tile once it has travelled two.
 class Background : public gpu::Sprite {
 public:
-    static constexpr rt::Rectangle region{0, 0, 286, 512};
+    static constexpr const rt::Rectangle& region = SheetRegions::BACKGROUND;
     static constexpr int bgCount = 4;
 
     Background();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "elements/SheetWidget.hpp"
+#include "textures/SheetRegions.hpp"
 
 namespace game {
 
 // The game-over screen's heading.
 class GameOver : public SheetWidget {
 public:
-    GameOver() : SheetWidget({291, 397, 190, 39}, Horizontal::LEFT, Vertical::TOP) {}
+    GameOver() : SheetWidget(SheetRegions::GAME_OVER, Horizontal::LEFT, Vertical::TOP) {}
 };
 
 } // namespace game

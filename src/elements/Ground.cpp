@@ -7,7 +7,7 @@ namespace game {
 
 Ground::Ground() {
     TileStrip::lay(*this, region, groundCount);
-    setY(400);
+    setY(LINE_Y);
 }
 
 void Ground::move() { TileStrip::scroll(*this, Speed::SPEED, region.width); }

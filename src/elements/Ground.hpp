@@ -2,6 +2,7 @@
 
 #include "physic/display/SpritePhysic.hpp"
 #include "runtime/Rectangle.hpp"
+#include "textures/SheetRegions.hpp"
 
 namespace game {
 
@@ -10,8 +11,10 @@ namespace game {
 // once it has travelled two.
 class Ground : public physic::SpritePhysic {
 public:
-    static constexpr rt::Rectangle region{292.9, 0, 305, 112};
+    static constexpr const rt::Rectangle& region = SheetRegions::GROUND;
     static constexpr int groundCount = 4;
+    // The ground line: the strip's top edge.
+    static constexpr double LINE_Y = 400;
 
     Ground();
     void move();

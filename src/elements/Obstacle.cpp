@@ -2,30 +2,24 @@
 
 #include "activities/Game.hpp"
 #include "core/Speed.hpp"
-#include "elements/obstacles/PipeBottom.hpp"
-#include "elements/obstacles/Tree1.hpp"
-#include "elements/obstacles/Tree2.hpp"
-#include "elements/obstacles/Tree3.hpp"
-#include "elements/obstacles/Tree4.hpp"
-#include "elements/obstacles/WoodBox.hpp"
-#include "elements/obstacles/WoodBoxBig.hpp"
+#include "core/Tuning.hpp"
+#include "elements/obstacles/ObstacleKinds.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
 std::vector<std::shared_ptr<ObstacleControl>> Obstacle::obstacleList;
 
 namespace {
-// Obstacles come in at the right edge of the 307-point-wide design screen.
-constexpr double ENTRY_X = 307;
 
-template <class Kind>
-bool isKind(const std::shared_ptr<ObstacleControl>& obstacle) {
-    return dynamic_cast<const Kind*>(obstacle.get()) != nullptr;
+auto isOfRow(std::size_t row) {
+    return [kind = &ObstacleKinds::table[row]](const std::shared_ptr<ObstacleControl>& obstacle) {
+        return &obstacle->kind() == kind;
+    };
 }
+
 } // namespace
 
 Obstacle::Obstacle(gpu::DisplayObjectContainer& display_, physic::Gravity& gravity_)
@@ -63,47 +57,33 @@ void Obstacle::setInterval(std::uint32_t value) { _interval = value <= _minInter
 
 void Obstacle::setMinInterval(std::uint32_t value) { _minInterval = value <= 200 ? 200 : value; }
 
-std::shared_ptr<ObstacleControl> Obstacle::take(int sorter) {
-    std::shared_ptr<ObstacleControl> obstacle;
-    double y = 0;
-    switch (sorter) {
-    case 0: obstacle = pooled<Tree1>(), y = 317; break;
-    case 1: obstacle = pooled<Tree2>(), y = 317; break;
-    case 2: obstacle = pooled<Tree3>(), y = 360.5; break;
-    case 3: obstacle = pooled<Tree4>(), y = 359.5; break;
-    case 4:
-    case 5:
-    case 6: obstacle = pooled<PipeBottom>(), y = 522 - obstacle->height(); break;
-    case 7: obstacle = pooled<WoodBox>(), y = 357; break;
-    default: obstacle = pooled<WoodBoxBig>(), y = 277; break;
-    }
-    obstacle->setX(ENTRY_X);
-    obstacle->setY(y);
+std::shared_ptr<ObstacleControl> Obstacle::take(std::size_t row) {
+    std::shared_ptr<ObstacleControl> obstacle = pooled(row);
+    // Just outside the right edge of the design screen.
+    obstacle->setX(Tuning::designWidth());
+    obstacle->setY(obstacle->kind().entryY);
     return obstacle;
 }
 
-template <class Kind>
-std::shared_ptr<ObstacleControl> Obstacle::pooled() {
-    const auto found = std::find_if(pool_.begin(), pool_.end(), isKind<Kind>);
-    if (found == pool_.end()) return make<Kind>();
+std::shared_ptr<ObstacleControl> Obstacle::pooled(std::size_t row) {
+    const auto found = std::find_if(pool_.begin(), pool_.end(), isOfRow(row));
+    if (found == pool_.end()) return make(row);
     std::shared_ptr<ObstacleControl> obstacle = std::move(*found);
     pool_.erase(found);
     return obstacle;
 }
 
-template <class Kind>
-std::shared_ptr<ObstacleControl> Obstacle::make() {
-    std::shared_ptr<ObstacleControl> obstacle = std::make_shared<Kind>();
+std::shared_ptr<ObstacleControl> Obstacle::make(std::size_t row) {
+    std::shared_ptr<ObstacleControl> obstacle = ObstacleKinds::make(row);
     obstacle->obstacleSprite = std::make_shared<physic::SpritePhysic>();
     obstacle->obstacleSprite->addChild(obstacle);
     obstacle->obstacleBody = std::make_unique<physic::StaticBody>(*obstacle->obstacleSprite);
     return obstacle;
 }
 
-template <class Kind>
-void Obstacle::stock() {
-    auto held = static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), isKind<Kind>));
-    for (; held < mostLive_; ++held) pool_.push_back(make<Kind>());
+void Obstacle::stock(std::size_t row) {
+    auto held = static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), isOfRow(row)));
+    for (; held < mostLive_; ++held) pool_.push_back(make(row));
 }
 
 void Obstacle::insert() {
@@ -111,12 +91,11 @@ void Obstacle::insert() {
     if (game && game->isLose) return;
     rt::Random& random = rt::Runtime::current().random();
     timerTimer.setDelay(_minInterval + random.next() * _interval);
-    // Rounded half up: 0 and 8 are half as likely as 1 to 7.
-    const int sorter = static_cast<int>(std::floor(random.next() * 8 + 0.5));
+    const std::size_t row = ObstacleKinds::rowDrawn(random.next());
 
     // Those past the edge go first, so that the new obstacle can be one of them.
     removeOffScreen();
-    std::shared_ptr<ObstacleControl> obstacle = take(sorter);
+    std::shared_ptr<ObstacleControl> obstacle = take(row);
     gravity.insertBody(*obstacle->obstacleBody);
     obstacleList.push_back(obstacle);
     mostLive_ = std::max(mostLive_, obstacleList.size());
@@ -148,13 +127,7 @@ void Obstacle::kill() {
     // Cleared, not replaced: the list keeps its storage for the next round.
     obstacleList.clear();
     // Between rounds, so that play does not have to make any.
-    stock<Tree1>();
-    stock<Tree2>();
-    stock<Tree3>();
-    stock<Tree4>();
-    stock<PipeBottom>();
-    stock<WoodBox>();
-    stock<WoodBoxBig>();
+    for (std::size_t row = 0; row < ObstacleKinds::table.size(); ++row) stock(row);
 }
 
 } // namespace game

@@ -56,17 +56,14 @@ private:
     void removeOffScreen();
     // Out of the world and the display, into the pool.
     void release(const std::shared_ptr<ObstacleControl>& obstacle);
-    // The obstacle the sorter draws, at its starting place.
-    std::shared_ptr<ObstacleControl> take(int sorter);
+    // An obstacle of the kind in that row of ObstacleKinds, at its starting place.
+    std::shared_ptr<ObstacleControl> take(std::size_t row);
     // One of that kind from the pool, or a new one.
-    template <class Kind>
-    std::shared_ptr<ObstacleControl> pooled();
+    std::shared_ptr<ObstacleControl> pooled(std::size_t row);
     // A new obstacle of that kind, the only child of its new sprite, which its new body wraps.
-    template <class Kind>
-    static std::shared_ptr<ObstacleControl> make();
+    static std::shared_ptr<ObstacleControl> make(std::size_t row);
     // Makes obstacles of that kind until the pool holds mostLive_ of them.
-    template <class Kind>
-    void stock();
+    void stock(std::size_t row);
 
     std::uint32_t _interval = 1000;
     std::uint32_t _minInterval = 500;

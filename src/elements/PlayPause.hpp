@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/SheetWidget.hpp"
+#include "textures/SheetRegions.hpp"
 
 #include <memory>
 
@@ -16,8 +17,8 @@ class Game;
 // the mixer unless the player muted sound) or resumes it. Its pivot is its top-right corner.
 class PlayPause : public SheetWidget {
 public:
-    static constexpr rt::Rectangle regionPause{573.7, 115.75, 26.25, 28.25};
-    static constexpr rt::Rectangle regionPlay{573.7, 167.75, 26.25, 28.25};
+    static constexpr const rt::Rectangle& regionPause = SheetRegions::PAUSE;
+    static constexpr const rt::Rectangle& regionPlay = SheetRegions::PLAY;
 
     PlayPause();
     bool isPaused() const { return _isPaused; }

@@ -1,5 +1,7 @@
 #include "elements/ScoreDisplay.hpp"
 
+#include "textures/SheetRegions.hpp"
+
 #include "textures/Font04B.hpp"
 
 namespace game {
@@ -16,7 +18,7 @@ std::shared_ptr<gpu::TextField> scoreLine(double y) {
 } // namespace
 
 ScoreDisplay::ScoreDisplay()
-    : SheetWidget({291, 115.5, 227, 116.5}, Horizontal::CENTER, Vertical::CENTER),
+    : SheetWidget(SheetRegions::SCORE_DISPLAY, Horizontal::CENTER, Vertical::CENTER),
       currentScore(scoreLine(29)),
       bestScore(scoreLine(70)) {
     addChild(currentScore);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/SheetWidget.hpp"
+#include "textures/SheetRegions.hpp"
 
 #include <memory>
 
@@ -16,8 +17,8 @@ class Game;
 // through the global mixer; what plays goes on playing silently. Its pivot is its top-right corner.
 class SoundControl : public SheetWidget {
 public:
-    static constexpr rt::Rectangle regionEnable{922.7, 128.75, 26.25, 28.25};
-    static constexpr rt::Rectangle regionDisable{922.95, 169.75, 26.25, 28.25};
+    static constexpr const rt::Rectangle& regionEnable = SheetRegions::SOUND_ENABLE;
+    static constexpr const rt::Rectangle& regionDisable = SheetRegions::SOUND_DISABLE;
 
     // Muted by the player. Not stored: every run begins with sound on.
     static bool isDisabled;

@@ -1,10 +1,12 @@
 #include "elements/TapAlert.hpp"
 
+#include "textures/SheetRegions.hpp"
+
 #include "framework/utils/Interval.hpp"
 
 namespace game {
 
-TapAlert::TapAlert() : SheetWidget({773, 27, 89, 128}, Horizontal::CENTER, Vertical::CENTER) {
+TapAlert::TapAlert() : SheetWidget(SheetRegions::TAP_ALERT, Horizontal::CENTER, Vertical::CENTER) {
     setAlpha(0);
     showStep();
 }

@@ -29,7 +29,7 @@ std::vector<Body*>* listFor(Body::Type type, std::vector<Body*>& rigid, std::vec
 
 Gravity::Gravity(double resistance, double gravity)
     : _gravity(gravity),
-      gravityForce_(gravity / 15),
+      gravityForce_(incrementOf(gravity)),
       resistance_(resistance / 100),
       collisonType_(CollisionType::BOUNDS_COLLISION) {
     rt::debug("Todos os elementos com base PhysicObject devem ter alinhamento padrão no Topo Esquerdo. "
@@ -59,7 +59,7 @@ void Gravity::removeBody(Body& child) {
 
 void Gravity::setGravity(double gravity) {
     _gravity = gravity;
-    gravityForce_ = gravity / 15;
+    gravityForce_ = incrementOf(gravity);
 }
 
 void Gravity::dispose() {
@@ -105,7 +105,7 @@ void Gravity::strike(Body& rigid, const rt::Rectangle& rigidBounds, const rt::Re
         return;
     }
     rigid.setIsDown(std::abs(rigid.gForce()) - gravityForce_ >= minDefictPixelGravityForce_);
-    rigid.setGForce(-rigid.gForce() / (0.978 + rigid.density()));
+    rigid.setGForce(-rigid.gForce() / reboundDivisorOf(rigid.density()));
     if (!rigid.isDown()) {
         GravityEvent stopped(GravityEvent::ON_SOME_BODY_STOP);
         dispatchEvent(stopped);

@@ -28,8 +28,12 @@ public:
     // remove bodies: the loops read the list lengths afresh at each turn.
     void render();
 
-    // The gravity setting; the increment added to a falling body's velocity each step is a
-    // fifteenth of it.
+    // The increment added to a falling body's velocity each step: a fifteenth of the setting.
+    static constexpr double incrementOf(double gravity) { return gravity / 15; }
+    // What a strike's speed is divided by when a body of that density factor rebounds.
+    static constexpr double reboundDivisorOf(double densityFactor) { return 0.978 + densityFactor; }
+
+    // The gravity setting.
     double gravity() const { return _gravity; }
     void setGravity(double gravity);
 

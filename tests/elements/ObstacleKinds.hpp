@@ -1,13 +1,7 @@
 #pragma once
 
 #include "elements/obstacles/ObstacleControl.hpp"
-#include "elements/obstacles/PipeBottom.hpp"
-#include "elements/obstacles/Tree1.hpp"
-#include "elements/obstacles/Tree2.hpp"
-#include "elements/obstacles/Tree3.hpp"
-#include "elements/obstacles/Tree4.hpp"
-#include "elements/obstacles/WoodBox.hpp"
-#include "elements/obstacles/WoodBoxBig.hpp"
+#include "elements/obstacles/ObstacleOf.hpp"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "ObstacleScene.hpp"
 #include "activities/Game.hpp"
 #include "core/Speed.hpp"
+#include "elements/obstacles/ObstacleKinds.hpp"
 #include "support/GameFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,27 @@ TEST(Obstacle, ATickWhileTheRoundIsLostInsertsNothingAndKeepsTheDelay) {
     EXPECT_NE(spawner.delay(), 1000);
     spawner.kill();
     EXPECT_EQ(root.numChildren(), children);
+}
+
+} // namespace
+
+namespace {
+
+// The draw rounded to eighths picks the kind: 0 and 8 (the first tree and the big boxes) take
+// half an eighth each, 4 to 6 (the pipe) three eighths; each boundary falls to the upper kind.
+TEST(Obstacle, ADrawPicksTheKindOfItsRoundedEighth) {
+    const struct {
+        double drawn;
+        std::string kind;
+    } cases[] = {
+        {0, "Tree1"},           {0.0625 - 1e-12, "Tree1"}, {0.0625, "Tree2"},
+        {0.1875, "Tree3"},      {0.3125, "Tree4"},         {0.4375, "PipeBottom"},
+        {0.8125 - 1e-12, "PipeBottom"}, {0.8125, "WoodBox"}, {0.9375, "WoodBoxBig"},
+        {1 - 1e-12, "WoodBoxBig"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::ObstacleKinds::table[game::ObstacleKinds::rowDrawn(c.drawn)].name, c.kind) << c.drawn;
+    }
 }
 
 } // namespace

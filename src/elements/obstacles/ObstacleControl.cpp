@@ -5,7 +5,8 @@
 
 namespace game {
 
-ObstacleControl::ObstacleControl(const rt::Rectangle& region, double scaleFactor)
-    : gpu::Image(gpu::Texture::fromTexture(SpriteGame::source().texture(), region, scaleFactor)) {}
+ObstacleControl::ObstacleControl(const ObstacleKind& kind)
+    : gpu::Image(gpu::Texture::fromTexture(SpriteGame::source().texture(), kind.region, kind.scaleFactor)),
+      kind_(kind) {}
 
 } // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "elements/obstacles/ObstacleKind.hpp"
 #include "gpu/Image.hpp"
 #include "physic/body/StaticBody.hpp"
 #include "physic/display/SpritePhysic.hpp"
-#include "runtime/Rectangle.hpp"
 
 #include <memory>
 
@@ -14,13 +14,18 @@ namespace game {
 // that is how the game tells an obstacle from the ground.
 class ObstacleControl : public gpu::Image {
 public:
-    ObstacleControl(const rt::Rectangle& region, double scaleFactor);
+    explicit ObstacleControl(const ObstacleKind& kind);
+
+    const ObstacleKind& kind() const { return kind_; }
 
     // Set by the spawner right after construction, and kept while the obstacle waits in the
     // spawner's pool (a kill gives it a new body). The obstacle owns both; the body, which
     // refers to the sprite, goes first.
     std::shared_ptr<physic::SpritePhysic> obstacleSprite;
     std::unique_ptr<physic::StaticBody> obstacleBody;
+
+private:
+    const ObstacleKind& kind_;
 };
 
 } // namespace game

@@ -26,7 +26,7 @@ Body::Body(SpritePhysic& source, double density, Type type, bool enableSyncRotat
       _type(type),
       _enableSyncRotate(enableSyncRotate),
       _desableReaction(desableReaction),
-      _density(density / 10) {
+      _density(densityFactorOf(density)) {
     _body.addEventListener(gpu::TouchEvent::TOUCH, [this](rt::Event&) { raise(BodyEvent::ON_TAP_CLICK); }, scope_);
 }
 

@@ -51,9 +51,11 @@ public:
     bool enableHorizontalForce() const { return _enableHorizontalForce; }
     bool syncRotateEnabled() const { return _enableSyncRotate; }
 
+    // The factor a density in the constructor's unit gives (25 gives 2.5).
+    static constexpr double densityFactorOf(double density) { return density / 10; }
     // Reads the factor; writes take a density in the constructor's unit (write 25, read 2.5).
     double density() const { return _density; }
-    void setDensity(double density) { _density = density / 10; }
+    void setDensity(double density) { _density = densityFactorOf(density); }
 
     // The sprite's vertical centre: its y plus half its height.
     double positionY() const;
