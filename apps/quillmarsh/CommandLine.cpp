@@ -1,5 +1,7 @@
 #include "CommandLine.hpp"
 
+#include "FlagList.hpp"
+
 #include "extension/GameServicesFactory.hpp"
 #include "runtime/Error.hpp"
 
@@ -35,13 +37,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     cl.runtime.drawFrames = false;
     const char* verbose = std::getenv("RT_VERBOSE");
     cl.verbose = verbose && *verbose && std::string_view(verbose) != "0";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw rt::Error(flag + " needs a value");
-            return args[++i];
-        };
-        if (flag == "--help" || flag == "-h") {
+    FlagList flags(args);
+    while (flags.next()) {
+        const std::string& flag = flags.flag();
+        const auto value = [&]() -> const std::string& { return flags.value(); };
+        if (flags.directory(cl.runtime.directories)) {
+        } else if (flag == "--help" || flag == "-h") {
             cl.help = true;
         } else if (flag == "--headless") {
             cl.runtime.headless = true;
@@ -66,16 +67,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.runtime.scale = number<double>(flag, value(), 0.25, 8);
         } else if (flag == "--device") {
             cl.runtime.device = rt::DeviceProfile::parse(value());
-        } else if (flag == "--app-dir") {
-            cl.runtime.directories.application = value();
-        } else if (flag == "--storage-dir") {
-            cl.runtime.directories.storage = value();
-        } else if (flag == "--cache-dir") {
-            cl.runtime.directories.cache = value();
-        } else if (flag == "--user-dir") {
-            cl.runtime.directories.user = value();
         } else {
-            throw rt::Error("unknown option " + flag + " (try --help)");
+            flags.unknown();
         }
     }
     return cl;

@@ -1,4 +1,5 @@
 #include "CommandLine.hpp"
+#include "ProgramRun.hpp"
 #include "StopSignals.hpp"
 
 #include "Main.hpp"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// Exit statuses besides 0 (done) and 1 (failed); ./play relies on NO_DISPLAY.
-constexpr int NO_DISPLAY = 3;
 // A run ended by a signal ends as the shell reports one: 128 and the signal.
 constexpr int SIGNALLED = 128;
 
@@ -66,7 +65,7 @@ void printSummary(rt::Runtime& runtime, game::Main& main) {
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "quillmarsh";
-    try {
+    return app::runProgram(program, [&] {
         const app::CommandLine cl = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
         if (cl.help) {
             std::fputs(app::CommandLine::usage(program).c_str(), stdout);
@@ -104,11 +103,5 @@ int main(int argc, char** argv) {
             return 1;
         }
         return signal == 0 ? 0 : SIGNALLED + signal;
-    } catch (const rt::NoDisplayError& e) {
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
-        return NO_DISPLAY;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
-        return 1;
-    }
+    });
 }

@@ -16,6 +16,7 @@
 #include "framework/system/ScaleRatio.hpp"
 #include "framework/system/SimpleSetup.hpp"
 #include "framework/system/iPlugin.hpp"
+#include "framework/tutorial/iTutorialContainer.hpp"
 #include "framework/ui/iDisplay.hpp"
 #include "framework/utils/Interval.hpp"
 #include "runtime/Error.hpp"
@@ -140,6 +141,8 @@ void KavelinContainer::initIDE() {
     _updateData = std::make_unique<UpdateData>();
     UpdateAlerts::follow(*_updateData, scope_);
 
+    iTutorialContainer::loadStatus(*tempData);
+
     ScaleRatio::update();
 
     setBGColor(colorBackground_);
@@ -235,7 +238,10 @@ void KavelinContainer::writeTempData(const std::string& fileName, std::string_vi
 
 void KavelinContainer::readTempData(const std::string& fileName) { tempData->readData(fileName); }
 
-void KavelinContainer::exit() { rt::Runtime::current().application().exit(); }
+void KavelinContainer::exit() {
+    iTutorialContainer::saveStatus(*tempData);
+    rt::Runtime::current().application().exit();
+}
 
 void KavelinContainer::minimize() { rt::Runtime::current().nativeWindow().minimize(); }
 

@@ -36,9 +36,9 @@ class UpdateData;
 //
 // The services: the three alerts (ContainerAlerts), temporary data relayed as
 // TEMP_DATA_READ_COMPLETE and TEMP_DATA_WRITE_COMPLETE, the update package with its alerts, the
-// window, and pausing: a deactivation ends the application when autoExit is set and otherwise
-// raises PAUSED; an activation raises UNPAUSED. Both set GeneralSetup::soundTransform (0, then
-// 1) and apply it to GeneralSetup::channel.
+// window, and pausing: a deactivation ends the application when autoExit is set (without the
+// steps of exit()) and otherwise raises PAUSED; an activation raises UNPAUSED. Both set
+// GeneralSetup::soundTransform (0, then 1) and apply it to GeneralSetup::channel.
 class KavelinContainer : public rt::Sprite {
 public:
     static constexpr double TOP_BAR_SPACE = 30;
@@ -92,7 +92,7 @@ public:
     // The application's update package; null before the second start-up phase.
     UpdateData* updateData() const { return _updateData.get(); }
 
-    // Ends the application.
+    // Ends the application, after saving the tutorials' on/off status.
     void exit();
     void minimize();
     // Maximises the window, or restores it when this container maximised it last.

@@ -3,11 +3,13 @@
 #include "framework/file/UpdateData.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/system/OS.hpp"
+#include "framework/tutorial/iTutorialContainer.hpp"
 #include "framework/ui/AlertDisplay.hpp"
 #include "framework/ui/AlertQuestion.hpp"
 #include "framework/ui/AlertTextBoxDisplay.hpp"
 #include "framework/ui/Button.hpp"
 #include "framework/ui/TextBox.hpp"
+#include "runtime/File.hpp"
 #include "runtime/Shape.hpp"
 #include "runtime/Sound.hpp"
 #include "runtime/SoundChannel.hpp"
@@ -15,6 +17,8 @@
 #include "runtime/URLRequest.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -153,6 +157,35 @@ TEST(ContainerLifecycle, DeactivationPausesOrEndsAndMutesTheChannelActivationRes
             c.autoExit ? std::vector<std::string>{"unpaused"} : std::vector<std::string>{"puased", "unpaused"};
         EXPECT_EQ(events, expected);
     }
+}
+
+std::filesystem::path tutorialStatus() { return GeneralSetup::applicationFolder() / "temp" / "tutorial.tut"; }
+
+TEST(ContainerLifecycle, ExitSavesTheTutorialStatusFirstAndAnEndingDeactivationDoesNot) {
+    {
+        StartedScene scene;
+        kavelin::iTutorialContainer::enabled(false);
+        scene.container->exit();
+        EXPECT_TRUE(scene.app.runtime().application().exitRequested());
+        ASSERT_TRUE(std::filesystem::exists(tutorialStatus()));
+    }
+    {
+        StartedScene scene;
+        scene.app.runtime().application().setActive(false);
+        EXPECT_TRUE(scene.app.runtime().application().exitRequested());
+        EXPECT_FALSE(std::filesystem::exists(tutorialStatus()));
+    }
+}
+
+TEST(ContainerLifecycle, StartUpTakesTheTutorialsOnOffStatusFromItsFile) {
+    ContainerScene scene(320, 480);
+    GeneralSetup::os = std::string(OS::ANDROID);
+    std::filesystem::create_directories(tutorialStatus().parent_path());
+    rt::File(tutorialStatus()).replaceContents(std::string_view("MA==")); // "0" in Base64
+    scene.start(OS::ANDROID, 320, 480);
+    EXPECT_TRUE(kavelin::iTutorialContainer::enabled()) << "read on a later loop turn";
+    scene.app.turn();
+    EXPECT_FALSE(kavelin::iTutorialContainer::enabled());
 }
 
 TEST(ContainerLifecycle, IdleModeAndMemoryErasingAreReadOnceAtStartUp) {

@@ -1,0 +1,128 @@
+#include "DemoApplication.hpp"
+
+#include "IconButton.hpp"
+
+#include "framework/container/KavelinContainer.hpp"
+#include "framework/events/KavelinEvent.hpp"
+#include "framework/file/TempData.hpp"
+#include "framework/system/GeneralSetup.hpp"
+#include "framework/ui/ControlFormat.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/TextField.hpp"
+
+#include <sstream>
+
+namespace demo {
+
+namespace {
+
+constexpr double ALERT_WIDTH = 300;
+constexpr double ALERT_HEIGHT = 180;
+
+// A value of the summary line, whose pairs are parted by blanks.
+std::string oneWord(std::string text) {
+    for (char& c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') c = '_';
+    }
+    return text;
+}
+
+} // namespace
+
+DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
+    : container_(std::make_shared<kavelin::KavelinContainer>(
+          std::static_pointer_cast<rt::Stage>(stage.shared_from_this()))),
+      stage_(stage), greeting_(std::make_shared<rt::TextField>()) {
+    kavelin::GeneralSetup::titleApp("Kavelin demo");
+    kavelin::GeneralSetup::multiTouch = true;
+    container_->autoExit = false;
+    container_->kavelinLibraryAsInternal = options.internalUI;
+    container_->addEventListener(kavelin::KavelinEvent::ON_INIT_APP, [this](rt::Event&) { started(); }, scope_);
+    container_->on<kavelin::KavelinEvent>(
+        kavelin::KavelinEvent::TEMP_DATA_READ_COMPLETE,
+        [this](kavelin::KavelinEvent& read) { readComplete(read.tempData()); }, scope_);
+    greeting_->setDefaultTextFormat(kavelin::controlFormat(0xFFFFFF, rt::TextAlign::CENTER));
+    greeting_->setSelectable(false);
+    greeting_->setTouchable(false);
+    greeting_->setWidth(DESIGN_WIDTH);
+    greeting_->setHeight(20);
+    greeting_->setY(DESIGN_HEIGHT - 30);
+    stage_.addChild(container_);
+    container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT), true, 0x20303C);
+}
+
+DemoApplication::~DemoApplication() { stage_.removeChild(container_.get()); }
+
+void DemoApplication::started() {
+    addIcon("Message", 0x2E86C1, &DemoApplication::showMessage);
+    addIcon("Question", 0x28B463, &DemoApplication::askQuestion);
+    addIcon("Your name", 0xCA6F1E, &DemoApplication::askName);
+    container_->autoDistribute();
+    container_->addChild(greeting_);
+}
+
+// The container's store reads one file at a time, and its first read is the tutorials' status:
+// the name is asked for once that has been answered.
+void DemoApplication::readComplete(const std::string& text) {
+    if (!nameAsked_) {
+        nameAsked_ = true;
+        container_->readTempData(NAME_FILE);
+        return;
+    }
+    nameRead(text);
+}
+
+void DemoApplication::addIcon(std::string_view label, std::uint32_t colour, void (DemoApplication::*action)()) {
+    auto icon = std::make_shared<IconButton>(label, colour, [this, action] { (this->*action)(); });
+    icons_.push_back(icon);
+    container_->addKavelinChild(icon);
+}
+
+std::shared_ptr<IconButton> DemoApplication::icon(std::string_view label) const {
+    for (const auto& icon : icons_) {
+        if (icon->label() == label) return icon;
+    }
+    return nullptr;
+}
+
+void DemoApplication::showMessage() {
+    count("message");
+    container_->newAlert(ALERT_WIDTH, ALERT_HEIGHT, "Hello from Kavelin: this is the built-in message alert.");
+}
+
+void DemoApplication::askQuestion() {
+    count("question");
+    container_->newAlertQuestion(
+        ALERT_WIDTH, ALERT_HEIGHT, "Do you like what you see?", [this] { answer_ = "yes"; }, [this] { answer_ = "no"; });
+}
+
+void DemoApplication::askName() {
+    count("textBox");
+    container_->newAlertBox(ALERT_WIDTH, ALERT_HEIGHT, "What is your name?", [this] {
+        const std::string typed = container_->getAlertBoxText();
+        if (typed.empty()) return;
+        container_->writeTempData(NAME_FILE, typed);
+        nameRead(typed);
+        container_->newAlert(ALERT_WIDTH, ALERT_HEIGHT, "You typed: " + typed + ". It is kept for the next start.");
+    });
+}
+
+void DemoApplication::nameRead(const std::string& name) {
+    if (name == kavelin::TempData::NO_DATA) return;
+    name_ = name;
+    greeting_->setText("Welcome back, " + name_ + "!");
+}
+
+std::string DemoApplication::summary() const {
+    std::ostringstream line;
+    const auto counted = [&](const char* what) {
+        const auto found = counts_.find(what);
+        return found == counts_.end() ? 0 : found->second;
+    };
+    line << "messages=" << counted("message") << " questions=" << counted("question") << " answer=" << answer_
+         << " textBoxes=" << counted("textBox") << " name=" << (name_.empty() ? "none" : oneWord(name_))
+         << " layer=" << container_->container()->numChildren();
+    return line.str();
+}
+
+} // namespace demo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "runtime/Scope.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+class Stage;
+class TextField;
+} // namespace rt
+
+namespace kavelin {
+class KavelinContainer;
+}
+
+namespace demo {
+
+class IconButton;
+
+// What the demo is asked to run as.
+struct DemoOptions {
+    // The operating-system tag of the start call: a desktop start is the Windows one.
+    std::string os = "os_Windows";
+    bool internalUI = false;
+};
+
+// The framework's demo: an application in its container, with the title bar and a screen of
+// icons laid out by the container's grid, one for each service. A name typed into the
+// text-box alert is kept in temporary data and greeted at the next start.
+class DemoApplication {
+public:
+    static constexpr double DESIGN_WIDTH = 320;
+    static constexpr double DESIGN_HEIGHT = 480;
+    static constexpr const char* NAME_FILE = "name.txt";
+
+    DemoApplication(rt::Stage& stage, const DemoOptions& options);
+    ~DemoApplication();
+    DemoApplication(const DemoApplication&) = delete;
+    DemoApplication& operator=(const DemoApplication&) = delete;
+
+    const std::shared_ptr<kavelin::KavelinContainer>& container() const { return container_; }
+    // The icon with this label, or null.
+    std::shared_ptr<IconButton> icon(std::string_view label) const;
+    const std::vector<std::shared_ptr<IconButton>>& icons() const { return icons_; }
+    // The greeting under the icons.
+    const std::shared_ptr<rt::TextField>& greeting() const { return greeting_; }
+
+    // How the run went, as key=value pairs on one line.
+    std::string summary() const;
+
+private:
+    void started();
+    void addIcon(std::string_view label, std::uint32_t colour, void (DemoApplication::*action)());
+    void showMessage();
+    void askQuestion();
+    void askName();
+    void readComplete(const std::string& text);
+    void nameRead(const std::string& name);
+    void count(const std::string& what) { ++counts_[what]; }
+
+    std::shared_ptr<kavelin::KavelinContainer> container_;
+    rt::Stage& stage_;
+    std::vector<std::shared_ptr<IconButton>> icons_;
+    std::shared_ptr<rt::TextField> greeting_;
+    std::string name_;
+    bool nameAsked_ = false;
+    std::string answer_ = "none";
+    std::map<std::string, int> counts_;
+    rt::Scope scope_;
+};
+
+} // namespace demo

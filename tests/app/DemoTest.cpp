@@ -1,0 +1,137 @@
+#include "DemoApplication.hpp"
+#include "DemoScript.hpp"
+#include "IconButton.hpp"
+
+#include "framework/container/KavelinContainer.hpp"
+#include "framework/ui/AlertDisplay.hpp"
+#include "framework/ui/AlertQuestion.hpp"
+#include "framework/ui/AlertTextBoxDisplay.hpp"
+#include "framework/ui/Button.hpp"
+#include "framework/ui/TextBox.hpp"
+#include "runtime/Error.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/TextField.hpp"
+#include "support/Headless.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using demo::DemoApplication;
+
+// One start of the demo, headless, in `home`: a later start in the same home finds what the
+// earlier one kept.
+struct DemoRun {
+    explicit DemoRun(const testsupport::TempDir& home) : runtime([&] {
+        rt::RuntimeOptions options = testsupport::Headless::optionsIn(home.path());
+        options.directories.application = QUILL_TEST_ASSETS "/framework/demo";
+        return options;
+    }()) {
+        runtime.runFrames(2);
+    }
+
+    void tap(double x, double y) {
+        runtime.pointer({0, rt::PointerPhase::DOWN, x, y});
+        runtime.pointer({0, rt::PointerPhase::UP, x, y});
+        runtime.runFrames(2);
+    }
+    void tap(const rt::DisplayObject& object, double x = 0, double y = 0) {
+        const rt::Point at = object.localToGlobal({x, y});
+        tap(at.x, at.y);
+    }
+    void tap(const kavelin::Button& button) { tap(button, button.areaWidth() / 2, button.areaHeight() / 2); }
+    void tapIcon(const char* label) {
+        const auto icon = demo.icon(label);
+        ASSERT_TRUE(icon) << label;
+        tap(*icon);
+    }
+    const kavelin::ContainerAlerts& alerts() const { return demo.container()->alerts(); }
+    int layerSize() const { return demo.container()->container()->numChildren(); }
+
+    rt::Runtime runtime;
+    DemoApplication demo{runtime.stage(), demo::DemoOptions{}};
+};
+
+TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
+    testsupport::TempDir home;
+    DemoRun run(home);
+    const int icons = run.layerSize();
+    ASSERT_EQ(icons, 3);
+
+    run.tapIcon("Message");
+    ASSERT_TRUE(run.alerts().alert()->asInserted);
+    run.tap(*run.alerts().alert()->button());
+    EXPECT_FALSE(run.alerts().alert()->asInserted);
+
+    run.tapIcon("Question");
+    ASSERT_TRUE(run.alerts().alertQuestion()->asInserted);
+    run.tap(*run.alerts().alertQuestion()->button());
+    EXPECT_FALSE(run.alerts().alertQuestion()->asInserted);
+
+    EXPECT_EQ(run.layerSize(), icons);
+    EXPECT_EQ(run.demo.summary(), "messages=1 questions=1 answer=yes textBoxes=0 name=none layer=3");
+}
+
+// The first start ends through exit(), which keeps the tutorials' status too: the next start
+// reads that file before the name.
+TEST(Demo, ANameTypedIsShownBackAndGreetedAtTheNextStart) {
+    testsupport::TempDir home;
+    {
+        DemoRun run(home);
+        EXPECT_EQ(run.demo.greeting()->text(), "");
+        run.tapIcon("Your name");
+        const auto& box = run.alerts().alertBox();
+        ASSERT_TRUE(box->asInserted);
+        run.tap(*box->textBox(), 20, 12);
+        run.runtime.textInput("Ada");
+        run.tap(*box->button());
+        const auto& message = run.alerts().alert();
+        ASSERT_TRUE(message->asInserted) << "what was typed is shown";
+        EXPECT_NE(message->alertText()->text().find("Ada"), std::string::npos);
+        run.tap(*message->button());
+        EXPECT_EQ(run.layerSize(), 3);
+        run.demo.container()->exit();
+    }
+    DemoRun next(home);
+    next.runtime.runFrames(2);
+    EXPECT_EQ(next.demo.greeting()->text(), "Welcome back, Ada!");
+}
+
+TEST(DemoScript, StepsRunAtTheirTimesInOrder) {
+    const demo::DemoScript script = demo::DemoScript::parse("# a comment\n\n900 type Ada Lovelace\n100 tap 10 20\n500 key Return\n");
+    ASSERT_EQ(script.steps().size(), 3u);
+    EXPECT_EQ(script.steps()[0].kind, demo::DemoScript::Step::Kind::TAP);
+    EXPECT_EQ(script.steps()[0].x, 10);
+    EXPECT_EQ(script.steps()[1].kind, demo::DemoScript::Step::Kind::KEY);
+    EXPECT_EQ(script.steps()[2].text, "Ada Lovelace");
+    EXPECT_EQ(script.lastMs(), 900);
+}
+
+TEST(DemoScript, ALineThatDoesNotParseIsNamed) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"100 tap 1", "script line 1: y must be a number not below 0, not \"\""},
+        {"\n\nsoon tap 1 2", "script line 3: the time must be a number not below 0, not \"soon\""},
+        {"5 jump", "script line 1: the step must be tap, key or type, not \"jump\""},
+        {"5 key NoSuchKey", "script line 1: no key is named \"NoSuchKey\""},
+        {"5 tap 1 2 3", "script line 1: unexpected \"3\" at the end"},
+        {"5 type", "script line 1: type needs the text to type"},
+    };
+    for (const Case& c : cases) {
+        try {
+            demo::DemoScript::parse(c.script);
+            ADD_FAILURE() << c.script << " parsed";
+        } catch (const rt::Error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+} // namespace
