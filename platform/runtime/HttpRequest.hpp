@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rt {
@@ -9,6 +10,10 @@ struct HttpRequest {
     std::string url;
     bool post = false;
     std::string formBody;
+    // A tighter cap on the body than the client's own; 0 keeps the client's.
+    std::uint64_t maxBodyBytes = 0;
+    // Only https:, the redirects included: content that must not be read or altered on its way.
+    bool secureOnly = false;
 };
 
 } // namespace rt

@@ -6,6 +6,7 @@
 
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -30,14 +31,17 @@ HttpTransfer::HttpTransfer(std::uint64_t id, HttpRequest request, const HttpSett
                            TrustStore& trust, std::shared_ptr<TransferProgress> progress,
                            std::function<void()> progressed)
     : id_(id), request_(std::move(request)), connectTimeout_(settings.connectTimeout),
-      stallTimeout_(settings.stallTimeout), maxBody_(settings.maxBodyBytes), maxRedirects_(settings.maxRedirects),
+      stallTimeout_(settings.stallTimeout),
+      maxBody_(request_.maxBodyBytes ? std::min(request_.maxBodyBytes, settings.maxBodyBytes) : settings.maxBodyBytes),
+      maxRedirects_(settings.maxRedirects),
       trust_(trust), progress_(std::move(progress)), progressed_(std::move(progressed)),
       curl_(Curl::library()), handle_(curl_.easy_init()) {
     if (!handle_) throw Error("cannot start a transfer: libcurl has no memory");
     curl_.easy_setopt(handle_, CURLOPT_PRIVATE, this);
     curl_.easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
-    curl_.easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_.easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = request_.secureOnly ? "https" : "http,https";
+    curl_.easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_.easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_.easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_.easy_setopt(handle_, CURLOPT_MAXREDIRS, static_cast<long>(maxRedirects_));
     curl_.easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -142,6 +146,9 @@ HttpOutcome HttpTransfer::finished(CURLcode code) {
         return failure(httpStatus, "timed out (no connection within " + milliseconds(connectTimeout_) + ")");
     case CURLE_PEER_FAILED_VERIFICATION:
         return failure(0, certificateCause());
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        if (request_.secureOnly) return failure(httpStatus, "refused: only https: is allowed, redirects included");
+        break;
     case CURLE_TOO_MANY_REDIRECTS:
         return failure(httpStatus, "too many redirects (over " + std::to_string(maxRedirects_) + ")");
     case CURLE_PARTIAL_FILE:

@@ -71,16 +71,24 @@ SurfacePtr PictureDecoder::load(const File& file) {
     }
     const std::optional<std::string> content = file.readContents();
     if (!content) throw IOError("cannot read " + name + ": no such file");
-    const auto bytes = std::as_bytes(std::span(content->data(), content->size()));
+    return decode(std::as_bytes(std::span(content->data(), content->size())), name);
+}
+
+SurfacePtr PictureDecoder::decode(std::span<const std::byte> bytes, const std::string& name) {
+    if (bytes.size() > MAX_FILE_BYTES) throw IOError(name + " is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB");
     const std::optional<Size> size = announcedSize(bytes);
     if (!size) throw IOError(name + " is neither a PNG nor a JPEG picture");
     if (size->width <= 0 || size->height <= 0 || size->width * size->height > MAX_PIXELS) {
         throw IOError(name + " is " + std::to_string(size->width) + " by " + std::to_string(size->height) +
                       " pixels; pictures of at most " + std::to_string(MAX_PIXELS) + " pixels are decoded");
     }
-    SDL_RWops* source = SDL_RWFromConstMem(content->data(), static_cast<int>(content->size()));
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr picture(source ? IMG_Load_RW(source, 1) : nullptr);
     if (!picture) throw IOError("cannot decode " + name + ": " + IMG_GetError());
+    // The decoder reads the size again from the data; it must be the one that passed the cap.
+    if (picture->w != size->width || picture->h != size->height) {
+        throw IOError("cannot decode " + name + ": its size differs from its header's");
+    }
     return picture;
 }
 

@@ -26,6 +26,8 @@ public:
     // Throws rt::IOError naming the file when it cannot be read, is neither PNG nor JPEG, is
     // too large, or cannot be decoded.
     static SurfacePtr load(const File& file);
+    // The same for a picture held in memory; `name` says where it came from in the messages.
+    static SurfacePtr decode(std::span<const std::byte> bytes, const std::string& name);
     // The size a PNG or JPEG header announces, or none when `bytes` is neither.
     static std::optional<Size> announcedSize(std::span<const std::byte> bytes);
 };

@@ -10,20 +10,19 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 namespace rt {
 
 namespace {
 
-bool isRemote(const std::string& url) {
-    const auto scheme = [&](std::string_view prefix) {
-        return url.size() >= prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), url.begin(), [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
-    };
-    return scheme("http://") || scheme("https://");
+bool hasScheme(const std::string& url, std::string_view prefix) {
+    return url.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
 }
+
+bool isRemote(const std::string& url) { return hasScheme(url, "http://") || hasScheme(url, "https://"); }
 
 } // namespace
 
@@ -42,11 +41,13 @@ std::filesystem::path URLLoader::localPath(const std::string& url) {
 
 void URLLoader::load(const URLRequest& request) {
     close();
-    if (isRemote(request.url)) return loadRemote(request);
+    const bool refused = secureOnly && hasScheme(request.url, "http://");
+    if (isRemote(request.url) && !refused) return loadRemote(request);
     // The read itself runs at the next turn, so that it never completes inside load().
     Runtime::current().post(
-        [this, url = request.url] {
+        [this, url = request.url, refused] {
             try {
+                if (refused) throw IOError("cannot load " + url + ": refused: only https: is allowed");
                 finishLocal(localPath(url));
             } catch (const IOError& e) {
                 IOErrorEvent event(e.what());
@@ -62,7 +63,7 @@ void URLLoader::close() {
 }
 
 void URLLoader::loadRemote(const URLRequest& request) {
-    HttpRequest http{request.url, request.method == URLRequestMethod::POST, {}};
+    HttpRequest http{request.url, request.method == URLRequestMethod::POST, {}, maxBytes, secureOnly};
     const std::string variables = request.data ? request.data->toString() : "";
     if (http.post) {
         http.formBody = variables;
@@ -104,10 +105,23 @@ void URLLoader::finishLocal(const std::filesystem::path& path) {
     if (!in) {
         throw IOError("cannot load " + path.string() + ": " + std::error_code(errno, std::generic_category()).message());
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    const std::uint64_t cap = maxBytes ? maxBytes : std::numeric_limits<std::uint64_t>::max();
+    const auto tooLarge = [&] {
+        return IOError("cannot load " + path.string() + ": too large (over " + std::to_string(cap) + " bytes)");
+    };
+    const std::uintmax_t onDisk = std::filesystem::file_size(path, ec);
+    if (!ec && onDisk > cap) throw tooLarge();
+    // Read in pieces up to the cap: a device or a growing file announces no true size.
+    std::string content;
+    if (!ec) content.reserve(onDisk);
+    char piece[64 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (content.size() + got > cap) throw tooLarge();
+        content.append(piece, got);
+    }
     if (in.bad()) throw IOError("cannot load " + path.string() + ": read failed");
-    data = content.str();
+    data = std::move(content);
     dropByteOrderMark();
     bytesLoaded = bytesTotal = data.size();
     const std::uint64_t load = loads_;

@@ -25,6 +25,11 @@ public:
     URLLoader() = default;
 
     URLLoaderDataFormat dataFormat = URLLoaderDataFormat::TEXT;
+    // For content from outside the program: a load of more than maxBytes fails before more is
+    // read (0: only the HTTP client's own cap), and with secureOnly a remote location must be
+    // https:, through every redirect. Both apply to the loads started after they are set.
+    std::uint64_t maxBytes = 0;
+    bool secureOnly = false;
     std::string data;
     std::uint64_t bytesLoaded = 0;
     std::uint64_t bytesTotal = 0;

@@ -7,6 +7,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -39,12 +40,13 @@ TestCertificates::Identity identity(HttpsServer::Certificate certificate) {
 } // namespace
 
 struct HttpsServer::Rule {
-    enum class Kind { BODY, FAULT, HOLD, REDIRECT } kind;
+    enum class Kind { BODY, FAULT, HOLD, REDIRECT, GENERATED } kind;
     std::string body;
     Framing framing = Framing::ANNOUNCED;
     Fault fault = Fault::NOT_FOUND;
     std::size_t sentFirst = 0;
     bool released = false;
+    std::uint64_t length = 0;
 };
 
 HttpsServer::HttpsServer(Certificate certificate, std::size_t workers) {
@@ -114,6 +116,12 @@ void HttpsServer::serveFolder(std::filesystem::path folder) {
 void HttpsServer::serve(const std::string& path, std::string body, Framing framing) {
     std::lock_guard lock(mutex_);
     rules_[path] = std::make_shared<Rule>(Rule{Rule::Kind::BODY, std::move(body), framing});
+}
+
+void HttpsServer::serveGenerated(const std::string& path, std::string start, std::uint64_t length, Framing framing) {
+    std::lock_guard lock(mutex_);
+    rules_[path] = std::make_shared<Rule>(
+        Rule{Rule::Kind::GENERATED, std::move(start), framing, Fault::NOT_FOUND, 0, false, length});
 }
 
 void HttpsServer::fault(const std::string& path, Fault fault) {
@@ -187,6 +195,30 @@ void HttpsServer::answer(const httplib::Request& request, httplib::Response& res
     case Rule::Kind::REDIRECT:
         response.set_redirect(rule->body);
         return;
+    case Rule::Kind::GENERATED: {
+        // Writes the start, then spaces, in pieces of at most 16 KB.
+        const auto write = [rule](std::size_t offset, httplib::DataSink& sink) {
+            static const std::string spaces(16 * 1024, ' ');
+            if (offset < rule->body.size()) return sink.write(rule->body.data() + offset, rule->body.size() - offset);
+            const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(spaces.size(), rule->length - offset));
+            return sink.write(spaces.data(), size);
+        };
+        if (rule->framing == Framing::ANNOUNCED) {
+            response.set_content_provider(static_cast<std::size_t>(rule->length), CONTENT_TYPE,
+                                          [write](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return write(offset, sink);
+                                          });
+        } else {
+            response.set_chunked_content_provider(CONTENT_TYPE, [rule, write](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= rule->length) {
+                    sink.done();
+                    return true;
+                }
+                return write(offset, sink);
+            });
+        }
+        return;
+    }
     case Rule::Kind::FAULT:
         break;
     }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,6 +65,9 @@ public:
     // GET of a path under no rule below answers the file of that path under `folder`, or 404.
     void serveFolder(std::filesystem::path folder);
     void serve(const std::string& path, std::string body, Framing framing = Framing::ANNOUNCED);
+    // A body of `length` bytes, `start` followed by spaces, made as it is sent: a huge body
+    // that the server never holds.
+    void serveGenerated(const std::string& path, std::string start, std::uint64_t length, Framing framing);
     void fault(const std::string& path, Fault fault);
     // A redirect (302) from `path` to `location`.
     void redirect(const std::string& path, std::string location);
