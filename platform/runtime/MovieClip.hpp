@@ -23,6 +23,8 @@ public:
     // 0 while there are no frames.
     int currentFrame() const { return current_; }
     int totalFrames() const { return static_cast<int>(frames_.size()); }
+    // Frame `frame` (from 1), shown or not; throws std::out_of_range outside 1 to totalFrames().
+    const std::shared_ptr<DisplayObject>& frameAt(int frame) const { return frames_.at(static_cast<std::size_t>(frame - 1)); }
     bool isPlaying() const { return playing_; }
 
     // Frames outside 1 to totalFrames() count as the nearest one.

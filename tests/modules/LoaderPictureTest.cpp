@@ -2,6 +2,7 @@
 #include "runtime/LoadEvents.hpp"
 #include "runtime/Loader.hpp"
 #include "runtime/Stage.hpp"
+#include "modules/ContentFolder.hpp"
 #include "support/Headless.hpp"
 #include "support/HttpsServer.hpp"
 #include "support/Pixels.hpp"
@@ -62,29 +63,20 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     return bytes + std::string("\x08\x06\0\0\0", 5);
 }
 
-struct PictureFolder {
+struct PictureFolder : testsupport::ContentFolder {
     PictureFolder() {
         IMG_SavePNG(twoColours().get(), (dir / "two.png").c_str());
         IMG_SaveJPG(twoColours().get(), (dir / "two.jpg").c_str(), 95);
         dir.write("notes.txt", "not a picture");
         dir.write("huge.png", pngHeader(100'000, 100'000));
-        dir.write("application.xml", testsupport::readFile(std::filesystem::path(QUILL_TEST_APP_DIR) / "application.xml"));
     }
-    testsupport::TempDir dir;
 };
-
-testsupport::Headless::Options in(const PictureFolder& folder) {
-    testsupport::Headless::Options options;
-    options.applicationDirectory = folder.dir.path();
-    options.http = HttpsServer::clientSettings();
-    return options;
-}
 
 TEST(LoaderPicture, ShowsPngAndJpegFromFilesAndOverHttpsAsItsChild) {
     PictureFolder folder;
     HttpsServer server;
     server.serveFolder(folder.dir.path());
-    testsupport::Headless app(in(folder));
+    testsupport::Headless app(folder.options());
     const std::string locations[] = {"two.png", "two.jpg", (folder.dir / "two.png").string(), server.url("/two.png"),
                                      server.url("/two.jpg")};
     for (const std::string& location : locations) {
@@ -123,7 +115,7 @@ TEST(LoaderPicture, RefusesWhatIsNoSafePictureNamingTheLocationAndTheFault) {
     server.serveGenerated("/endless.png", pngHeader(4, 4), std::uint64_t{1} << 30, HttpsServer::Framing::CHUNKED);
     const std::string plainHttp = "http://127.0.0.1:" + std::to_string(server.port()) + "/two.png";
     server.redirect("/downgraded.png", plainHttp);
-    testsupport::Headless app(in(folder));
+    testsupport::Headless app(folder.options());
     const struct {
         std::string location;
         std::vector<std::string> fault;
@@ -155,7 +147,7 @@ TEST(LoaderPicture, RefusesWhatIsNoSafePictureNamingTheLocationAndTheFault) {
 
 TEST(LoaderPicture, AFailedOrClosedLoadKeepsThePictureShownAndAReloadReplacesIt) {
     PictureFolder folder;
-    testsupport::Headless app(in(folder));
+    testsupport::Headless app(folder.options());
     rt::Loader loader;
     Reports reports(loader);
     loader.load(rt::URLRequest("two.png"));
@@ -192,7 +184,7 @@ TEST(LoaderPicture, ALoaderDestroyedByItsOwnListenerOrWhileLoadingReportsNothing
     PictureFolder folder;
     HttpsServer server;
     server.serveFolder(folder.dir.path());
-    testsupport::Headless app(in(folder));
+    testsupport::Headless app(folder.options());
     int reported = 0;
     {
         rt::Loader loader;
