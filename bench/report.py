@@ -88,6 +88,10 @@ ROWS = [
      "QuestionAlertFrameDrawnAgain/iterations:2000/manual_time", "real_time", 1, "ms", 1, "under 1 ms"),
     ("  that frame against its floor", "framework", "QuestionAlertFrameDrawnAgain/iterations:2000/manual_time",
      "ratio", 1, "×", None, ""),
+    ("a UI library module loaded from a file (read, checked, pictures decoded, tree built)", "module",
+     "ModuleLoad/manual_time", "real_time", 1, "ms", None, ""),
+    ("  the document read and checked alone", "module", "ModuleRead", "real_time", 1, "ms", None, ""),
+    ("  its six classes instantiated", "module", "ModuleInstantiate", "real_time", 1, "ms", None, ""),
 ]
 
 
