@@ -35,6 +35,16 @@ bool insideFigure(const Rectangle& box, double radiusX, double radiusY, Point p,
     return dx * dx + dy * dy <= 1;
 }
 
+// Whether `p` lies within `half` of the segment from the box's top left to its bottom right,
+// between its two butt ends.
+bool onSegment(const Rectangle& box, Point p, double half) {
+    const double length = std::hypot(box.width, box.height);
+    if (length <= 0) return false;
+    const double along = ((p.x - box.x) * box.width + (p.y - box.y) * box.height) / length;
+    const double across = ((p.y - box.y) * box.width - (p.x - box.x) * box.height) / length;
+    return along >= 0 && along <= length && std::abs(across) <= half;
+}
+
 void setSource(cairo_t* cr, std::uint32_t colour, double alpha) {
     cairo_set_source_rgba(cr, ((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0,
                           std::clamp(alpha, 0.0, 1.0));
@@ -161,6 +171,12 @@ void Graphics::drawCircle(double x, double y, double radius) {
     add({x - r, y - r, 2 * r, 2 * r}, r, r);
 }
 
+void Graphics::drawLine(double x1, double y1, double x2, double y2) {
+    if (!line_) return;
+    figures_.push_back(Figure{{x1, y1, x2 - x1, y2 - y1}, 0, 0, std::nullopt, line_, thickness_, true});
+    bump();
+}
+
 void Graphics::clear() {
     const bool hadFigures = !figures_.empty();
     figures_.clear();
@@ -174,7 +190,8 @@ Rectangle Graphics::bounds() const {
     Rectangle all;
     for (const Figure& f : figures_) {
         const double half = f.line ? f.thickness / 2 : 0;
-        all = all.united({f.box.x - half, f.box.y - half, f.box.width + 2 * half, f.box.height + 2 * half});
+        const Rectangle box = f.segment ? normalised(f.box.x, f.box.y, f.box.width, f.box.height) : f.box;
+        all = all.united({box.x - half, box.y - half, box.width + 2 * half, box.height + 2 * half});
     }
     return all;
 }
@@ -182,6 +199,7 @@ Rectangle Graphics::bounds() const {
 bool Graphics::hits(Point local) const {
     return std::any_of(figures_.begin(), figures_.end(), [local](const Figure& f) {
         const double half = f.line ? f.thickness / 2 : 0;
+        if (f.segment) return onSegment(f.box, local, half);
         if (!insideFigure(f.box, f.radiusX, f.radiusY, local, half)) return false;
         return f.fill || !insideFigure(f.box, f.radiusX, f.radiusY, local, -half);
     });
@@ -205,7 +223,12 @@ Graphics::Raster Graphics::rasterize(double scaleX, double scaleY) const {
     cairo_translate(cr, -left, -top);
     cairo_scale(cr, scaleX, scaleY);
     for (const Figure& f : figures_) {
-        tracePath(cr, f.box, f.radiusX, f.radiusY);
+        if (f.segment) {
+            cairo_move_to(cr, f.box.x, f.box.y);
+            cairo_line_to(cr, f.box.x + f.box.width, f.box.y + f.box.height);
+        } else {
+            tracePath(cr, f.box, f.radiusX, f.radiusY);
+        }
         if (f.fill) {
             fillWith(cr, *f.fill, f.box);
             cairo_fill_preserve(cr);

@@ -32,7 +32,8 @@ struct GradientBox {
 
 // The vector drawing of a Shape: rectangles, rounded rectangles and circles, each filled with
 // the fill in force when it was drawn and outlined with the line style in force (the outline
-// is centred on the figure's edge). Colours are 0xRRGGBB, opacities 0 to 1.
+// is centred on the figure's edge), and straight lines in the line style. Colours are
+// 0xRRGGBB, opacities 0 to 1.
 class Graphics {
 public:
     // `changed` runs after every change of the drawing (its owner's change mark).
@@ -53,6 +54,8 @@ public:
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        std::optional<double> ellipseHeight = std::nullopt);
     void drawCircle(double x, double y, double radius);
+    // A straight segment in the line style in force, with butt ends; nothing without one.
+    void drawLine(double x1, double y1, double x2, double y2);
     // Removes every figure and resets the fill and the line style.
     void clear();
 
@@ -89,6 +92,9 @@ private:
         std::optional<Paint> fill;
         std::optional<Paint> line;
         double thickness;
+        // A straight line from the box's top left to its bottom right (of a box whose width or
+        // height may be negative) instead of a closed figure.
+        bool segment = false;
     };
     void add(Rectangle box, double radiusX, double radiusY);
     static void fillWith(_cairo* cr, const Paint& fill, const Rectangle& figureBox);

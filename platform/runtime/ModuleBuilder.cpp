@@ -24,15 +24,6 @@ void draw(Graphics& g, const ModuleFigure& f) {
     g.lineStyle();
     Rectangle box{f.x, f.y, f.width, f.height};
     if (f.kind == ModuleFigure::Kind::CIRCLE) box = {f.x - f.width, f.y - f.width, 2 * f.width, 2 * f.width};
-    if (f.kind == ModuleFigure::Kind::LINE) {
-        // A straight stroke is a box of its length by its thickness, centred on the line.
-        const double half = f.thickness / 2;
-        box = f.y == f.height ? Rectangle{std::min(f.x, f.width), f.y - half, std::abs(f.width - f.x), f.thickness}
-                              : Rectangle{f.x - half, std::min(f.y, f.height), f.thickness, std::abs(f.height - f.y)};
-        g.beginFill(*f.stroke, f.strokeAlpha);
-        g.drawRect(box.x, box.y, box.width, box.height);
-        return;
-    }
     if (!f.gradient.empty()) {
         g.beginGradientFill(f.gradient, GradientBox{box.width, box.height, f.gradientAngle * std::numbers::pi / 180, box.x, box.y});
     } else if (f.fill) {
@@ -50,6 +41,7 @@ void draw(Graphics& g, const ModuleFigure& f) {
         g.drawCircle(f.x, f.y, f.width);
         break;
     case ModuleFigure::Kind::LINE:
+        g.drawLine(f.x, f.y, f.x + f.width, f.y + f.height);
         break;
     }
 }

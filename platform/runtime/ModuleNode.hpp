@@ -17,8 +17,8 @@ namespace rt {
 struct ModuleFigure {
     enum class Kind { RECT, ROUND_RECT, CIRCLE, LINE };
     Kind kind = Kind::RECT;
-    // RECT, ROUND_RECT and LINE: the box (a line's box is its length by its thickness);
-    // CIRCLE: the centre in x, y and the radius in width.
+    // RECT and ROUND_RECT: the box; LINE: its first end in x, y and the way to its second in
+    // width, height; CIRCLE: the centre in x, y and the radius in width.
     double x = 0, y = 0, width = 0, height = 0;
     double corner = 0;
     std::optional<double> cornerHeight;

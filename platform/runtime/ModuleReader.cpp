@@ -360,9 +360,8 @@ private:
                 if (!v) a.fail(std::string(names[i]) + " is required");
                 ends[i] = *v;
             }
-            if (ends[0] != ends[2] && ends[1] != ends[3]) a.fail("a line must be horizontal or vertical");
-            // Kept as its ends; the builder gives it the outline's thickness.
-            f.x = ends[0], f.y = ends[1], f.width = ends[2], f.height = ends[3];
+            // From the first end, across the box to the second.
+            f.x = ends[0], f.y = ends[1], f.width = ends[2] - ends[0], f.height = ends[3] - ends[1];
         } else {
             misplaced(element, shape);
         }

@@ -201,6 +201,75 @@ TEST(ModuleLoader, RefusesFaultyAndUnsafeModulesWithAClearMessageAndShowsNothing
     }
 }
 
+TEST(ModuleLoader, TheProjectsOwnModulesLoadWithThePartsAndClassesTheirServicesNeed) {
+    using Kind = rt::ModulePart::Kind;
+    const testsupport::ContentFolder folder;
+    testsupport::Headless app(folder.options());
+    const std::string framework = std::string(QUILL_TEST_ASSETS) + "/framework/";
+    const std::string server = framework + "server/api/Kavelin/ide/";
+    const struct {
+        std::string location;
+        std::vector<rt::ModulePart> parts;
+        std::vector<std::string> classes;
+    } modules[] = {
+        {server + "iUpdateData.xml",
+         {{"title", Kind::TEXT_FIELD}, {"photo", Kind::CONTAINER}, {"photoMask"}, {"description", Kind::TEXT_FIELD},
+          {"loading", Kind::CONTAINER}, {"loading.barra"}, {"loading.lodNum", Kind::TEXT_FIELD}},
+         {}},
+        {server + "iAppBrowser.xml",
+         {{"upBar"}, {"back", Kind::BUTTON}, {"next", Kind::BUTTON}, {"nStop", Kind::BUTTON}, {"update", Kind::BUTTON},
+          {"home", Kind::BUTTON}, {"close", Kind::BUTTON}, {"backLink"}, {"link", Kind::CONTAINER},
+          {"link.link", Kind::TEXT_FIELD}, {"browserLoader"}},
+         {}},
+        {framework + "KavelinExternalUI.xml",
+         {},
+         {"Kavelin.embed.exui.ButtonUI", "Kavelin.embed.exui.AlertQuestionUI", "Kavelin.embed.exui.AlertUI",
+          "Kavelin.embed.exui.WindowButtonsUI", "Kavelin.embed.exui.LoadingUI", "Kavelin.embed.exui.AlertTextBoxUI"}},
+    };
+    for (const auto& m : modules) {
+        SCOPED_TRACE(m.location);
+        rt::Loader loader;
+        loader.requireParts(m.parts);
+        loader.requireClasses(m.classes);
+        const Outcome outcome = load(app, loader, m.location);
+        ASSERT_TRUE(outcome.complete) << outcome.message;
+        for (const std::string& name : m.classes) EXPECT_NE(loader.module()->instantiate(name), nullptr);
+    }
+}
+
+TEST(ModuleLoader, DrawsSlantedLinesWithButtEndsAndTakesThePointerOnThemOnly) {
+    ModuleFolder folder;
+    folder.dir.write("lines.xml", "<module format=\"1\"><shape name=\"cross\">"
+                                  "<line x1=\"20\" y1=\"20\" x2=\"80\" y2=\"80\" stroke=\"#FF0000\" thickness=\"6\"/>"
+                                  "<line x1=\"80\" y1=\"20\" x2=\"20\" y2=\"80\" stroke=\"#0000FF\" thickness=\"2\"/>"
+                                  "</shape></module>");
+    testsupport::Headless app(folder.options());
+    auto loader = std::make_shared<rt::Loader>();
+    ASSERT_TRUE(load(app, *loader, "lines.xml").complete);
+    app.stage().addChild(loader);
+    app.turn();
+    const rt::SurfacePtr shot = app.capture();
+    const auto* cross = part<rt::DisplayObject>(*loader->content(), "cross");
+    const struct {
+        double x, y;
+        std::uint32_t colour;
+        bool hit;
+    } points[] = {
+        {30, 30, 0xFF0000, true},  // on the thick line
+        {32, 30, 0xFF0000, true},  // within half its thickness
+        {36, 30, 0x000000, false}, // beside it
+        {69, 30, 0x0000FF, true},  // on the thin one, drawn above
+        {49, 50, 0x0000FF, true},  // where they cross
+        {17, 17, 0x000000, false}, // past the butt end
+        {50, 20, 0x000000, false}, // inside their box, off both
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*shot, static_cast<int>(p.x), static_cast<int>(p.y)), p.colour, 40));
+        EXPECT_EQ(cross->hitTestPoint({p.x + 0.5, p.y + 0.5}), p.hit);
+    }
+}
+
 TEST(ModuleLoader, AButtonShowsItsStatesAsThePointerComesPressesAndLeaves) {
     ModuleFolder folder;
     const auto fill = [](const char* colour) {

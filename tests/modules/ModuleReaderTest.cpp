@@ -65,8 +65,6 @@ TEST(ModuleReader, RefusesMalformedDocumentsNamingTheLocationLineAndFault) {
         {"a short colour", module("<shape><rect width=\"1\" height=\"1\" fill=\"#FFF\"/></shape>"), {"is not a colour"}},
         {"a rect without height", module("<shape><rect width=\"1\"/></shape>"), {"height is required"}},
         {"a negative width", module("<shape><rect width=\"-1\" height=\"1\"/></shape>"), {"width", "outside"}},
-        {"a slanted line", module("<shape><line x1=\"0\" y1=\"0\" x2=\"5\" y2=\"5\" stroke=\"#000000\"/></shape>"),
-         {"horizontal or vertical"}},
         {"a line without stroke", module("<shape><line x1=\"0\" y1=\"0\" x2=\"5\" y2=\"0\"/></shape>"), {"needs stroke"}},
         {"one stop", module("<shape><rect width=\"1\" height=\"1\"><linearGradient><stop offset=\"0\" colour=\"#000000\"/>"
                             "</linearGradient></rect></shape>"),
