@@ -1,0 +1,224 @@
+#include "framework/ide/IUpdateData.hpp"
+
+#include "framework/container/KavelinContainer.hpp"
+#include "framework/container/UpdateAlerts.hpp"
+#include "framework/embed/TemplateParts.hpp"
+#include "framework/events/KavelinEvent.hpp"
+#include "framework/events/LoadersEvent.hpp"
+#include "framework/file/UpdateData.hpp"
+#include "framework/ide/OutIDE.hpp"
+#include "framework/loaders/ContentLoader.hpp"
+#include "framework/system/GeneralSetup.hpp"
+#include "runtime/Error.hpp"
+#include "runtime/LoadEvents.hpp"
+#include "runtime/ModuleParts.hpp"
+#include "runtime/TextField.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavelin {
+
+namespace {
+
+// The update display is drawn for this width when OutIDE::forceRescale is set.
+constexpr double FORCED_DESIGN_WIDTH = 800;
+
+// What the module must hold.
+const std::vector<rt::ModulePart>& requiredParts() {
+    using Kind = rt::ModulePart::Kind;
+    static const std::vector<rt::ModulePart> parts{
+        {"title", Kind::TEXT_FIELD},          {"photo", Kind::CONTAINER},         {"photoMask", Kind::ANY},
+        {"description", Kind::TEXT_FIELD},    {"loading", Kind::CONTAINER},       {"loading.barra", Kind::ANY},
+        {"loading.lodNum", Kind::TEXT_FIELD},
+    };
+    return parts;
+}
+
+KavelinContainer& container() {
+    std::shared_ptr<KavelinContainer> found = GeneralSetup::kavelinContainer.lock();
+    if (!found) throw rt::Error("The update display needs the application container.");
+    return *found;
+}
+
+} // namespace
+
+// The module's named parts.
+struct IUpdateData::Parts {
+    explicit Parts(const TemplateParts& parts)
+        : root(parts.get<rt::DisplayObjectContainer>("")), title(parts.get<rt::TextField>("title")),
+          photo(parts.get<rt::DisplayObjectContainer>("photo")), photoMask(parts.get<rt::DisplayObject>("photoMask")),
+          description(parts.get<rt::TextField>("description")), barra(parts.get<rt::DisplayObject>("loading.barra")),
+          lodNum(parts.get<rt::TextField>("loading.lodNum")) {}
+
+    std::shared_ptr<rt::DisplayObjectContainer> root;
+    std::shared_ptr<rt::TextField> title;
+    std::shared_ptr<rt::DisplayObjectContainer> photo;
+    std::shared_ptr<rt::DisplayObject> photoMask;
+    std::shared_ptr<rt::TextField> description;
+    std::shared_ptr<rt::DisplayObject> barra;
+    std::shared_ptr<rt::TextField> lodNum;
+};
+
+IUpdateData::IUpdateData(std::function<void()> callUpdateComplete, std::function<void()> callUpdateError)
+    : callUpdateComplete(std::move(callUpdateComplete)), callUpdateError(std::move(callUpdateError)),
+      imageApp_(std::make_shared<ContentLoader>()) {
+    imageApp_->addEventListener(LoadersEvent::CHARGE_COMPLETE, [this](rt::Event&) { pictureLoaded(); }, scope_);
+    imageApp_->on<rt::IOErrorEvent>(
+        rt::IOErrorEvent::IO_ERROR,
+        [this](rt::IOErrorEvent& error) {
+            rt::IOErrorEvent relayed(error.text);
+            if (!dispatchEvent(relayed)) return;
+            failed();
+        },
+        scope_);
+}
+
+IUpdateData::~IUpdateData() = default;
+
+std::shared_ptr<rt::DisplayObjectContainer> IUpdateData::root() const { return parts_ ? parts_->root : nullptr; }
+
+void IUpdateData::initUpdateData(const std::string& password, const ServerDirectory& uptFile) {
+    password_ = password;
+    uptFile_ = uptFile;
+    if (!asInitialized_) {
+        if (!updateData_) makeUpdaters();
+        asInitialized_ = true;
+        obtainModule();
+        return;
+    }
+    // Still loading: the module's arrival prepares the latest request.
+    if (parts_) prepare();
+}
+
+void IUpdateData::makeUpdaters() {
+    updateData_ = std::make_unique<UpdateData>();
+    updateDataRead_ = std::make_unique<UpdateData>();
+    // Their own alerts first, then this display's.
+    UpdateAlerts::follow(*updateData_, scope_);
+    UpdateAlerts::follow(*updateDataRead_, scope_);
+    updateData_->on<KavelinEvent>(
+        KavelinEvent::DOWNLOAD_UPDATE_PROGRESS, [this](KavelinEvent& event) { progress(event.progress()); }, scope_);
+    updateData_->addEventListener(KavelinEvent::UPDATE_COMPLETE, [this](rt::Event&) { completed(); }, scope_);
+    updateDataRead_->addEventListener(KavelinEvent::READ_UPT_COMPLETE, [this](rt::Event&) { show(); }, scope_);
+    for (UpdateData* updater : {updateData_.get(), updateDataRead_.get()})
+        for (std::string_view type : {KavelinEvent::UPDATE_ERROR, KavelinEvent::READ_UPT_ERROR})
+            updater->addEventListener(type, [this](rt::Event&) { failed(); }, scope_);
+}
+
+void IUpdateData::obtainModule() {
+    holder_ = OutIDE::loaded();
+    const bool held = holder_->ideUpdateData != nullptr;
+    updateDataDisplay_ = held ? holder_->ideUpdateData : std::make_shared<ContentLoader>();
+    updateDataDisplay_->addEventListener(LoadersEvent::CHARGE_COMPLETE, [this](rt::Event&) { moduleReady(); },
+                                         moduleLoad_);
+    if (held) {
+        LoadersEvent complete(LoadersEvent::CHARGE_COMPLETE);
+        updateDataDisplay_->dispatchEvent(complete);
+        return;
+    }
+    updateDataDisplay_->addEventListener(
+        LoadersEvent::CHARGE,
+        [this](rt::Event&) {
+            LoadersEvent charge(LoadersEvent::CHARGE);
+            dispatchEvent(charge);
+        },
+        moduleLoad_);
+    updateDataDisplay_->on<rt::IOErrorEvent>(
+        rt::IOErrorEvent::IO_ERROR, [this](rt::IOErrorEvent& error) { moduleFailed(error.text); }, moduleLoad_);
+    updateDataDisplay_->requireParts(requiredParts());
+    updateDataDisplay_->load(rt::URLRequest(GeneralSetup::UPDATE_DATA_DISPLAY));
+}
+
+void IUpdateData::moduleReady() {
+    moduleLoad_.cancelAll();
+    // A loader taken from the holder was not necessarily loaded with these requirements.
+    const std::shared_ptr<rt::DisplayObject> root = updateDataDisplay_->sourceModule;
+    if (!root) return moduleFailed(GeneralSetup::UPDATE_DATA_DISPLAY + " holds no display module.");
+    if (std::optional<std::string> fault = rt::ModuleParts::check(*root, requiredParts()))
+        return moduleFailed(GeneralSetup::UPDATE_DATA_DISPLAY + ": " + *fault);
+    parts_ = std::make_unique<Parts>(TemplateParts(root));
+    LoadersEvent complete(LoadersEvent::CHARGE_COMPLETE);
+    if (!dispatchEvent(complete)) return;
+    holder_->ideUpdateData = updateDataDisplay_;
+    prepare();
+}
+
+void IUpdateData::moduleFailed(const std::string& cause) {
+    moduleLoad_.cancelAll();
+    updateDataDisplay_.reset();
+    // The next request fetches the module again.
+    asInitialized_ = false;
+    rt::IOErrorEvent error(cause);
+    if (!dispatchEvent(error)) return;
+    failed();
+}
+
+void IUpdateData::prepare() {
+    Parts& parts = *parts_;
+    parts.barra->setScaleX(0);
+    parts.lodNum->setText("0%");
+    const double scale = OutIDE::forceRescale && GeneralSetup::appResolution
+                             ? GeneralSetup::appResolution->width() / FORCED_DESIGN_WIDTH
+                             : GeneralSetup::ratioScale;
+    parts.root->setScale(scale);
+    container().addKavelinChild(parts.root);
+    shown_ = true;
+    updateDataRead_->readUPT(uptFile_->directory.url);
+}
+
+void IUpdateData::show() {
+    Parts& parts = *parts_;
+    parts.title->setText(updateDataRead_->appName() + " - v" + updateDataRead_->version());
+    parts.photo->addChild(imageApp_);
+    parts.photo->setMask(parts.photoMask);
+    parts.description->setText(updateDataRead_->description());
+    imageApp_->load(rt::URLRequest(updateDataRead_->imageApp()));
+}
+
+void IUpdateData::pictureLoaded() {
+    fitPicture();
+    updateData_->update(password_, *uptFile_);
+}
+
+void IUpdateData::fitPicture() {
+    // The picture, of whatever size, covers the mask's box, centred on it.
+    imageApp_->setScale(1);
+    const rt::Rectangle picture = imageApp_->getBounds(parts_->photo.get());
+    const rt::Rectangle box = parts_->photoMask->getBounds(parts_->photo.get());
+    if (picture.width <= 0 || picture.height <= 0) return;
+    const double scale = std::max(box.width / picture.width, box.height / picture.height);
+    imageApp_->setScale(scale);
+    imageApp_->setX(box.x + (box.width - picture.width * scale) / 2);
+    imageApp_->setY(box.y + (box.height - picture.height * scale) / 2);
+}
+
+void IUpdateData::progress(double percent) {
+    parts_->lodNum->setText(std::to_string(static_cast<long long>(std::floor(percent))) + "%");
+    parts_->barra->setScaleX(percent / 100);
+}
+
+void IUpdateData::completed() {
+    endCall_ = callUpdateComplete;
+    container().newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, std::string(COMPLETE_MESSAGE), closing());
+}
+
+void IUpdateData::failed() {
+    endCall_ = callUpdateError;
+    container().newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, std::string(ERROR_MESSAGE), closing());
+}
+
+std::function<void()> IUpdateData::closing() {
+    return [self = std::weak_ptr<IUpdateData*>(self_)] {
+        if (const std::shared_ptr<IUpdateData*> alive = self.lock()) (*alive)->close();
+    };
+}
+
+void IUpdateData::close() {
+    if (shown_) container().removeKavelinChild(parts_->root);
+    shown_ = false;
+    const std::function<void()> endCall = endCall_;
+    if (endCall) endCall();
+}
+
+} // namespace kavelin
