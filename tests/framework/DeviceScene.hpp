@@ -6,6 +6,7 @@
 #include "runtime/DeviceProfile.hpp"
 #include "support/Headless.hpp"
 
+#include <filesystem>
 #include <string>
 
 namespace frameworktest {
@@ -32,6 +33,14 @@ struct DeviceScene {
     }
     DeviceScene(const DeviceScene&) = delete;
     DeviceScene& operator=(const DeviceScene&) = delete;
+
+    // Draws a frame and writes it where the test runs, under framework-pictures/, to be looked at.
+    rt::SurfacePtr picture(const std::string& name) {
+        app.runFrames(1);
+        std::filesystem::create_directories("framework-pictures");
+        app.screenshot(std::filesystem::path("framework-pictures") / name);
+        return app.capture();
+    }
 
     static testsupport::Headless::Options options(const std::string& device) {
         testsupport::Headless::Options o;

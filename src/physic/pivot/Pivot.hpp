@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/RegistrationText.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -11,17 +13,17 @@ class Pivot {
 public:
     Pivot() = delete;
 
-    static constexpr std::string_view TOP_LEFT = "topLeft";
-    static constexpr std::string_view TOP = "top";
-    static constexpr std::string_view TOP_RIGHT = "topRight";
-    static constexpr std::string_view TOP_CENTER = "topCenter";
-    static constexpr std::string_view LEFT = "left";
-    static constexpr std::string_view CENTER = "center";
-    static constexpr std::string_view RIGHT = "right";
-    static constexpr std::string_view BOTTOM_LEFT = "bottonLeft";
-    static constexpr std::string_view BOTTOM = "botton";
-    static constexpr std::string_view BOTTOM_RIGHT = "bottonRight";
-    static constexpr std::string_view BOTTOM_CENTER = "bottonCenter";
+    static constexpr std::string_view TOP_LEFT = rt::RegistrationText::TOP_LEFT;
+    static constexpr std::string_view TOP = rt::RegistrationText::TOP;
+    static constexpr std::string_view TOP_RIGHT = rt::RegistrationText::TOP_RIGHT;
+    static constexpr std::string_view TOP_CENTER = rt::RegistrationText::TOP_CENTER;
+    static constexpr std::string_view LEFT = rt::RegistrationText::LEFT;
+    static constexpr std::string_view CENTER = rt::RegistrationText::CENTER;
+    static constexpr std::string_view RIGHT = rt::RegistrationText::RIGHT;
+    static constexpr std::string_view BOTTOM_LEFT = rt::RegistrationText::BOTTOM_LEFT;
+    static constexpr std::string_view BOTTOM = rt::RegistrationText::BOTTOM;
+    static constexpr std::string_view BOTTOM_RIGHT = rt::RegistrationText::BOTTOM_RIGHT;
+    static constexpr std::string_view BOTTOM_CENTER = rt::RegistrationText::BOTTOM_CENTER;
 
     // "manualPoint,x,y" with each number in its shortest plain decimal form ("12.5", "-3").
     static std::string MANUAL_POINT(double x, double y);
