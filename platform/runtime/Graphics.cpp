@@ -105,12 +105,21 @@ SurfacePtr straightCopy(cairo_surface_t* image, int width, int height) {
 void Graphics::beginFill(std::uint32_t colour, double alpha) { fill_ = Paint{colour, alpha, nullptr}; }
 
 void Graphics::beginGradientFill(std::vector<GradientStop> stops, std::optional<GradientBox> box) {
-    if (stops.empty()) {
+    beginGradient(Gradient{std::move(stops), box});
+}
+
+void Graphics::beginRadialGradientFill(std::vector<GradientStop> stops, std::optional<GradientBox> box,
+                                       double focalPointRatio) {
+    beginGradient(Gradient{std::move(stops), box, true, std::clamp(focalPointRatio, -1.0, 1.0)});
+}
+
+void Graphics::beginGradient(Gradient gradient) {
+    if (gradient.stops.empty()) {
         fill_.reset();
         return;
     }
-    fill_ = Paint{stops.front().colour, stops.front().alpha,
-                  std::make_shared<const Gradient>(Gradient{std::move(stops), box})};
+    const GradientStop first = gradient.stops.front();
+    fill_ = Paint{first.colour, first.alpha, std::make_shared<const Gradient>(std::move(gradient))};
 }
 
 void Graphics::fillWith(cairo_t* cr, const Paint& fill, const Rectangle& figureBox) {
@@ -118,14 +127,32 @@ void Graphics::fillWith(cairo_t* cr, const Paint& fill, const Rectangle& figureB
         setSource(cr, fill.colour, fill.alpha);
         return;
     }
-    const GradientBox box = fill.gradient->box.value_or(GradientBox{figureBox.width, figureBox.height, 0, figureBox.x,
-                                                                    figureBox.y});
-    // From side to side of the box along the angle: half the box's extent in that direction.
+    const Gradient& gradient = *fill.gradient;
+    const GradientBox box = gradient.box.value_or(GradientBox{figureBox.width, figureBox.height, 0, figureBox.x,
+                                                              figureBox.y});
     const double cs = std::cos(box.rotation), sn = std::sin(box.rotation);
-    const double half = std::abs(box.width / 2 * cs) + std::abs(box.height / 2 * sn);
     const double cx = box.tx + box.width / 2, cy = box.ty + box.height / 2;
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(cx - cs * half, cy - sn * half, cx + cs * half, cy + sn * half);
-    for (const GradientStop& stop : fill.gradient->stops) {
+    cairo_pattern_t* pattern = nullptr;
+    if (!gradient.radial) {
+        // From side to side of the box along the angle: half the box's extent in that direction.
+        const double half = std::abs(box.width / 2 * cs) + std::abs(box.height / 2 * sn);
+        pattern = cairo_pattern_create_linear(cx - cs * half, cy - sn * half, cx + cs * half, cy + sn * half);
+    } else if (box.width != 0 && box.height != 0) {
+        // Drawn in the unit circle, which the pattern's matrix stretches over the box's ellipse.
+        pattern = cairo_pattern_create_radial(gradient.focalPointRatio, 0, 0, 0, 0, 1);
+        cairo_matrix_t toCircle;
+        cairo_matrix_init_translate(&toCircle, cx, cy);
+        cairo_matrix_rotate(&toCircle, box.rotation);
+        cairo_matrix_scale(&toCircle, box.width / 2, box.height / 2);
+        cairo_matrix_invert(&toCircle);
+        cairo_pattern_set_matrix(pattern, &toCircle);
+    } else {
+        // An ellipse of no size: everything lies beyond it.
+        const GradientStop& last = gradient.stops.back();
+        setSource(cr, last.colour, last.alpha);
+        return;
+    }
+    for (const GradientStop& stop : gradient.stops) {
         const std::uint32_t c = stop.colour;
         cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio, 0.0, 1.0), ((c >> 16) & 255) / 255.0,
                                           ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, std::clamp(stop.alpha, 0.0, 1.0));

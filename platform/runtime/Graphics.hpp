@@ -44,6 +44,11 @@ public:
     // `box` along its angle from one side to the other; before and after it the end colours
     // go on. Without a box, across each figure's own box from left to right.
     void beginGradientFill(std::vector<GradientStop> stops, std::optional<GradientBox> box = std::nullopt);
+    // A radial gradient fill: from the focal point out to the ellipse that `box` holds (turned
+    // by its angle), beyond which the last colour goes on. The focal point lies on the box's
+    // turned x axis, `focalPointRatio` (-1 to 1) of the way from the centre to the edge.
+    void beginRadialGradientFill(std::vector<GradientStop> stops, std::optional<GradientBox> box = std::nullopt,
+                                 double focalPointRatio = 0);
     void endFill();
     // A thickness that is not above 0 (the default) draws no outlines.
     void lineStyle(double thickness = 0, std::uint32_t colour = 0, double alpha = 1);
@@ -78,6 +83,8 @@ private:
     struct Gradient {
         std::vector<GradientStop> stops;
         std::optional<GradientBox> box;
+        bool radial = false;
+        double focalPointRatio = 0;
     };
     struct Paint {
         std::uint32_t colour;
@@ -97,6 +104,7 @@ private:
         bool segment = false;
     };
     void add(Rectangle box, double radiusX, double radiusY);
+    void beginGradient(Gradient gradient);
     static void fillWith(_cairo* cr, const Paint& fill, const Rectangle& figureBox);
     void bump();
 

@@ -256,4 +256,46 @@ TEST(NativeEffectsRules, AnObjectCannotMaskItself) {
     EXPECT_FALSE(mask->isMask()); // the masked object went: its mask is drawn again
 }
 
+TEST_F(NativeEffects, InnerAndKnockoutShadowsShowTheShadowInsideTheShapeOrWithoutIt) {
+    struct Case {
+        std::string name;
+        rt::DropShadowFilter shadow;
+        std::vector<std::pair<int, int>> dark, white, clear;
+    };
+    // A white square from (20, 20) to (40, 40), a sharp black shadow 4 pixels down and right.
+    const auto sharp = [](bool inner, bool knockout) {
+        return rt::DropShadowFilter(4, 45, 0x000000, 1, 0, 0, 1, 1, inner, knockout);
+    };
+    const std::vector<Case> cases = {
+        {"inner: along the top and left inside, nothing outside", sharp(true, false), {{22, 30}, {30, 22}, {21, 38}},
+         {{30, 30}, {38, 38}, {25, 25}}, {{42, 42}, {18, 18}, {30, 42}}},
+        {"knockout: the shadow alone, around the shape's place", sharp(false, true), {{42, 42}, {23, 42}, {42, 23}},
+         {}, {{30, 30}, {38, 38}, {22, 22}, {18, 18}}},
+        {"inner and knockout: the inner shadow alone", sharp(true, true), {{22, 30}, {30, 22}}, {},
+         {{30, 30}, {38, 38}, {42, 42}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shape = square(20, 20, 20, 0xFFFFFF);
+        shape->setFilters({std::make_shared<rt::DropShadowFilter>(c.shadow)});
+        app.stage().addChild(shape);
+        for (auto [x, y] : c.dark) expectColour(x, y, 0x000000);
+        for (auto [x, y] : c.white) expectColour(x, y, 0xFFFFFF);
+        for (auto [x, y] : c.clear) expectColour(x, y, BACKGROUND);
+        app.stage().removeChild(shape.get());
+    }
+}
+
+TEST_F(NativeEffects, AnInnerShadowWithoutOffsetShadesEveryEdgeAlike) {
+    auto shape = square(20, 20, 40, 0xFFFFFF);
+    shape->setFilters({std::make_shared<rt::DropShadowFilter>(0, 45, 0x000000, 1, 9, 9, 1, 1, true)});
+    app.stage().addChild(shape);
+    const auto shadeAt = [&](int x, int y) { return static_cast<int>((pixel(x, y) >> 16) & 255); };
+    const int left = shadeAt(20, 40), right = shadeAt(59, 40), top = shadeAt(40, 20), bottom = shadeAt(40, 59);
+    EXPECT_LT(left, 200) << "the edge lies in the shadow of what is around the shape";
+    for (const int edge : {right, top, bottom}) EXPECT_NEAR(edge, left, 2);
+    EXPECT_EQ(shadeAt(40, 40), 255) << "the middle is out of its reach";
+    expectColour(18, 40, BACKGROUND);
+}
+
 } // namespace

@@ -23,7 +23,8 @@ std::shared_ptr<rt::Shape> shapeAt(double x, double y) {
     return shape;
 }
 
-// A title bar, a rounded panel with its outline, a ring of dots and a gradient at an angle.
+// A title bar, a rounded panel with its outline, a ring of dots, a gradient at an angle and a
+// radial one, turned, with its focal point off the centre.
 void drawing(testsupport::Headless& app, const fs::path& file) {
     auto bar = shapeAt(-1, 0);
     bar->graphics().lineStyle(1, 0x333333);
@@ -48,11 +49,17 @@ void drawing(testsupport::Headless& app, const fs::path& file) {
                                            rt::GradientBox{240, 80, std::numbers::pi / 4});
     diagonal->graphics().drawRoundRect(0, 0, 240, 80, 40, 20);
     app.stage().addChild(diagonal);
+    auto lamp = shapeAt(220, 270);
+    lamp->graphics().beginRadialGradientFill({{0xFFFFCC, 1, 0}, {0xFF9900, 1, 0.6}, {0x663300, 0, 1}},
+                                             rt::GradientBox{80, 60, std::numbers::pi / 6}, 0.4);
+    lamp->graphics().drawRect(0, 0, 80, 60);
+    app.stage().addChild(lamp);
     app.screenshot(file);
     while (app.stage().numChildren() > 0) app.stage().removeChildAt(0);
 }
 
-// A sharp and a soft shadow, a tint, a circular mask and a cached, moved container.
+// A sharp and a soft shadow, a tint, a circular mask, a cached, moved container, an inner and
+// a knockout shadow.
 void effects(testsupport::Headless& app, const fs::path& file) {
     auto sharp = shapeAt(20, 20);
     sharp->graphics().beginFill(0xFFFFFF);
@@ -93,6 +100,16 @@ void effects(testsupport::Headless& app, const fs::path& file) {
     cached->setCacheAsBitmap(true);
     cached->setFilters({std::make_shared<rt::DropShadowFilter>(3, 90, 0x003300, 1, 3, 3)});
     app.stage().addChild(cached);
+    auto inner = shapeAt(20, 360);
+    inner->graphics().beginFill(0xFFFFFF);
+    inner->graphics().drawRoundRect(0, 0, 120, 60, 20);
+    inner->setFilters({std::make_shared<rt::DropShadowFilter>(4, 45, 0x000000, 0.8, 6, 6, 1, 2, true)});
+    app.stage().addChild(inner);
+    auto knockout = shapeAt(170, 360);
+    knockout->graphics().beginFill(0xFFFFFF);
+    knockout->graphics().drawRoundRect(0, 0, 120, 60, 20);
+    knockout->setFilters({std::make_shared<rt::DropShadowFilter>(4, 45, 0x000000, 1, 6, 6, 1, 2, false, true)});
+    app.stage().addChild(knockout);
     app.runFrames(1);
     cached->setX(60);
     cached->setY(280);

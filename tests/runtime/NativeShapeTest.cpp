@@ -309,4 +309,37 @@ TEST(NativeShapeGeometry, HitsAreTestedInTheShapesOwnSpace) {
     EXPECT_EQ(holder->hitObject({95, 25}), nullptr);
 }
 
+TEST_F(NativeShape, RadialGradientsRunFromTheFocalPointToTheEllipseOfTheirBox) {
+    struct Case {
+        std::string name;
+        std::optional<rt::GradientBox> box;
+        double focalPointRatio;
+        // Pixels of the 200 by 100 rectangle at (0, 0) and their expected red channel (from
+        // red at the focal point to blue on the ellipse and beyond).
+        std::vector<std::tuple<int, int, int>> reds;
+    };
+    const std::vector<Case> cases = {
+        {"the figure's own ellipse by default", std::nullopt, 0,
+         {{100, 50, 255}, {150, 50, 128}, {100, 75, 128}, {50, 25, 75}, {2, 2, 0}}},
+        {"a quarter turn trades the axes", rt::GradientBox{200, 100, std::numbers::pi / 2, 0, 0}, 0,
+         {{100, 50, 255}, {125, 50, 128}, {100, 99, 129}, {150, 50, 0}}},
+        {"a focal point halfway to the right", std::nullopt, 0.5,
+         {{150, 50, 255}, {50, 50, 85}, {100, 50, 170}, {199, 50, 5}}},
+        {"a box of no height: all of it beyond", rt::GradientBox{200, 0, 0, 0, 50}, 0, {{100, 50, 0}, {10, 10, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shape = addShape([&](rt::Graphics& g) {
+            g.beginRadialGradientFill({{0xFF0000, 1, 0}, {0x0000FF, 1, 1}}, c.box, c.focalPointRatio);
+            g.drawRect(0, 0, 200, 100);
+        });
+        for (auto [x, y, r] : c.reds) {
+            const std::uint32_t p = pixel(x, y);
+            EXPECT_NEAR(red(p), r, 6) << x << "," << y;
+            EXPECT_NEAR(blue(p), 255 - r, 6) << x << "," << y;
+        }
+        app.stage().removeChild(shape.get());
+    }
+}
+
 } // namespace
