@@ -16,6 +16,11 @@ HeadlessHost::HeadlessHost(int width, int height, PostQueue& posted, std::option
 
 HeadlessHost::~HeadlessHost() { destroy(); }
 
+void HeadlessHost::pollEvents(Runtime& runtime) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input_.deliver(e, runtime, {1, 1, width_, height_});
+}
+
 void HeadlessHost::wait(Micros timeout) {
     posted_.waitUntil(std::chrono::steady_clock::now() + std::chrono::microseconds(timeout));
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/DeviceProfile.hpp"
 #include "runtime/Host.hpp"
+#include "runtime/SdlInput.hpp"
 
 #include <optional>
 
@@ -11,9 +12,10 @@ namespace rt {
 
 class PostQueue;
 
-// An offscreen picture drawn by SDL's software renderer; no window, no input of its own. Its
-// wait ends as soon as work is posted to the runtime, from any thread. Without a device
-// profile its screen is the picture and it has no touch screen.
+// An offscreen picture drawn by SDL's software renderer, without a window: its input is what
+// is put on SDL's event queue (by tests), at one window point a pixel. Its wait ends as soon as
+// work is posted to the runtime, from any thread. Without a device profile its screen is the
+// picture and it has no touch screen.
 class HeadlessHost final : public Host {
 public:
     HeadlessHost(int width, int height, PostQueue& posted, std::optional<DeviceProfile> device);
@@ -25,7 +27,7 @@ public:
     int screenWidth() const override { return device_ ? device_->screenWidth : width_; }
     int screenHeight() const override { return device_ ? device_->screenHeight : height_; }
     bool touchscreen() const override { return device_ && device_->touchscreen; }
-    void pollEvents(Runtime&) override {}
+    void pollEvents(Runtime& runtime) override;
     // `timeout` is real time: the headless clock moves only when told to.
     void wait(Micros timeout) override;
     void present() override {}
@@ -43,6 +45,7 @@ private:
     int height_ = 0;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SdlInput input_;
 };
 
 } // namespace rt

@@ -17,9 +17,12 @@ public:
     static constexpr std::string_view CLICK = "click";
     static constexpr std::string_view DOUBLE_CLICK = "doubleClick";
 
-    MouseEvent(std::string_view type, double x, double y) : Event(type, true), stageX(x), stageY(y) {}
+    MouseEvent(std::string_view type, double x, double y, bool shift = false)
+        : Event(type, true), stageX(x), stageY(y), shiftKey(shift) {}
     double stageX;
     double stageY;
+    // Whether Shift was held.
+    bool shiftKey;
 };
 
 } // namespace rt

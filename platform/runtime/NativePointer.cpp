@@ -41,7 +41,7 @@ void NativePointer::deliver(const PointerInput& input) {
     case PointerPhase::DOWN: {
         std::erase_if(presses_, [&input](const Press& p) { return p.id == input.id; });
         presses_.push_back({input.id, target});
-        MouseEvent down(MouseEvent::MOUSE_DOWN, input.x, input.y);
+        MouseEvent down(MouseEvent::MOUSE_DOWN, input.x, input.y, input.shiftKey);
         target->dispatchBubbling(down);
         if (touchEvents(input)) {
             TouchEvent begin(TouchEvent::TOUCH_BEGIN, input.id, input.x, input.y);
@@ -51,7 +51,7 @@ void NativePointer::deliver(const PointerInput& input) {
     }
     case PointerPhase::MOVE:
     case PointerPhase::HOVER: {
-        MouseEvent move(MouseEvent::MOUSE_MOVE, input.x, input.y);
+        MouseEvent move(MouseEvent::MOUSE_MOVE, input.x, input.y, input.shiftKey);
         target->dispatchBubbling(move);
         if (input.phase == PointerPhase::MOVE && touchEvents(input)) {
             TouchEvent touchMove(TouchEvent::TOUCH_MOVE, input.id, input.x, input.y);
@@ -72,7 +72,7 @@ void NativePointer::release(const PointerInput& input, const std::shared_ptr<Dis
         pressed = it->target;
         presses_.erase(it);
     }
-    MouseEvent up(MouseEvent::MOUSE_UP, input.x, input.y);
+    MouseEvent up(MouseEvent::MOUSE_UP, input.x, input.y, input.shiftKey);
     over->dispatchBubbling(up);
     if (touchEvents(input)) {
         TouchEvent end(TouchEvent::TOUCH_END, input.id, input.x, input.y);
@@ -86,7 +86,7 @@ void NativePointer::release(const PointerInput& input, const std::shared_ptr<Dis
 }
 
 void NativePointer::sendClick(const PointerInput& input, const std::shared_ptr<DisplayObject>& target) {
-    MouseEvent click(MouseEvent::CLICK, input.x, input.y);
+    MouseEvent click(MouseEvent::CLICK, input.x, input.y, input.shiftKey);
     target->dispatchBubbling(click);
     if (touchEvents(input) || (input.id == 0 && !device_.supportsTouchEvents())) {
         TouchEvent tap(TouchEvent::TOUCH_TAP, input.id, input.x, input.y);
@@ -98,7 +98,7 @@ void NativePointer::sendClick(const PointerInput& input, const std::shared_ptr<D
     if (second) {
         // A third click starts a new pair.
         lastClick_ = Click{};
-        MouseEvent doubleClick(MouseEvent::DOUBLE_CLICK, input.x, input.y);
+        MouseEvent doubleClick(MouseEvent::DOUBLE_CLICK, input.x, input.y, input.shiftKey);
         target->dispatchBubbling(doubleClick);
     } else {
         lastClick_ = Click{input.id, target, now};

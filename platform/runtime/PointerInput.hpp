@@ -11,6 +11,8 @@ struct PointerInput {
     PointerPhase phase = PointerPhase::DOWN;
     double x = 0;
     double y = 0;
+    // Whether Shift was held.
+    bool shiftKey = false;
 };
 
 } // namespace rt

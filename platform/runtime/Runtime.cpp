@@ -295,6 +295,11 @@ void Runtime::textInput(std::string_view text) {
     focus_.deliver(event);
 }
 
+void Runtime::textComposition(std::string_view text, int cursor) {
+    TextEvent event(TextEvent::TEXT_COMPOSITION, text, cursor);
+    focus_.deliver(event);
+}
+
 void Runtime::hostResized() {
     // The full-screen size first: RESIZE listeners read both.
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());

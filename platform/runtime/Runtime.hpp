@@ -125,6 +125,8 @@ public:
     void pointer(const PointerInput& input);
     void key(std::string_view type, int keyCode, bool repeat, KeyModifiers modifiers = {});
     void textInput(std::string_view text);
+    // The input method's text being composed, its cursor at `cursor` characters in.
+    void textComposition(std::string_view text, int cursor);
     // The window changed size, or a headless run asks for another size. When the host replaces
     // its renderer to resize, the layers hear rendererReset() first and a new renderer
     // generation starts.

@@ -23,6 +23,10 @@ public:
     void moveTo(const TextContent& content, int index, bool extend);
     // One character left or right; without `extend` a selection collapses to its side instead.
     void step(const TextContent& content, bool forward, bool extend);
+    // To the end of the word at or after the caret, or the start of the word at or before it.
+    void stepWord(const TextContent& content, bool forward, bool extend);
+    // Selects the word at `index` (a run of spaces there, or the one mark).
+    void selectWordAt(const TextContent& content, int index);
 
     // The selection gives way to `utf8` in `format`, and the caret follows it.
     void insert(TextContent& content, std::string_view utf8, const TextFormat& format);
@@ -33,6 +37,8 @@ public:
     // The caret stop one character before or after `index`.
     static int previousStop(const TextContent& content, int index);
     static int nextStop(const TextContent& content, int index);
+    // Letters, digits and the marks on them; not spaces, line ends or punctuation.
+    static bool isWordCharacter(char32_t c);
 
 private:
     int caret_ = 0;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -33,7 +34,9 @@ TextField::TextField() {
     // On the field itself, so they go with it.
     on<KeyboardEvent>(KeyboardEvent::KEY_DOWN, [this](KeyboardEvent& e) { onKeyDown(e); });
     on<TextEvent>(TextEvent::TEXT_INPUT, [this](TextEvent& e) { onTextInput(e); });
+    on<TextEvent>(TextEvent::TEXT_COMPOSITION, [this](TextEvent& e) { onComposition(e); });
     on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPointerDown(e); });
+    on<MouseEvent>(MouseEvent::DOUBLE_CLICK, [this](MouseEvent& e) { onDoubleClick(e); });
 }
 
 void TextField::setText(std::string_view text) {
@@ -101,6 +104,14 @@ void TextField::setAutoSize(TextFieldAutoSize autoSize) { change(autoSize_, auto
 void TextField::setWidth(double width) { change(width_, width); }
 void TextField::setHeight(double height) { change(height_, height); }
 
+void TextField::setMaxChars(int maxChars) { maxChars_ = std::max(0, maxChars); }
+
+std::string TextField::composition() const { return utf8::encode(composition_); }
+
+int TextField::shownCaret() const {
+    return composition_.empty() ? editor_.caret() : editor_.selectionBegin() + compositionCursor_;
+}
+
 void TextField::setSelection(int anchor, int caret) {
     editor_.select(content_, anchor, caret);
     selectionMoved();
@@ -115,8 +126,12 @@ void TextField::changed() {
     stale_ = true;
     markChanged();
     measuredStale_ = true;
+    if (!composition_.empty()) {
+        composed_ = content_;
+        composed_.replace(editor_.selectionBegin(), editor_.selectionEnd(), utf8::encode(composition_), defaultFormat_);
+    }
     if (secret_) {
-        masked_ = content_.chars();
+        masked_ = shown().chars();
         for (char32_t& c : masked_) {
             if (c != U'\n') c = MASK;
         }
@@ -143,8 +158,9 @@ void TextField::selectionMoved() {
 }
 
 TextLayout::Source TextField::source() const {
-    return {secret_ ? std::u32string_view(masked_) : std::u32string_view(content_.chars()), content_.formatIndices(),
-            &content_.formats(), &defaultFormat_};
+    const TextContent& text = shown();
+    return {secret_ ? std::u32string_view(masked_) : std::u32string_view(text.chars()), text.formatIndices(),
+            &text.formats(), &defaultFormat_};
 }
 
 const TextLayout& TextField::measured() {
@@ -166,7 +182,7 @@ void TextField::scrollToCaret() {
         scrollX_ = scrollY_ = 0;
     } else {
         const TextLayout& layout = measured();
-        const int caret = editor_.caret();
+        const int caret = shownCaret();
         const TextLayout::Line& line = layout.lines()[layout.lineOf(caret)];
         if (layout.textWidth() <= width_) {
             scrollX_ = 0;
@@ -214,10 +230,19 @@ void TextField::onKeyDown(KeyboardEvent& event) {
     }
     switch (event.keyCode) {
     case SDLK_LEFT:
-    case SDLK_RIGHT:
-        editor_.step(content_, event.keyCode == SDLK_RIGHT, extend);
+    case SDLK_RIGHT: {
+        const bool forward = event.keyCode == SDLK_RIGHT;
+        if (!event.ctrlKey) {
+            editor_.step(content_, forward, extend);
+        } else if (secret_) {
+            // The mask hides where words end: the whole text is one.
+            editor_.moveTo(content_, forward ? length() : 0, extend);
+        } else {
+            editor_.stepWord(content_, forward, extend);
+        }
         selectionMoved();
         break;
+    }
     case SDLK_UP:
     case SDLK_DOWN:
         moveVertically(event.keyCode == SDLK_DOWN ? 1 : -1, extend);
@@ -236,7 +261,7 @@ void TextField::onKeyDown(KeyboardEvent& event) {
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        if (input && multiline_) replaceSelectedText("\n");
+        if (input && multiline_) typeIn("\n");
         break;
     case SDLK_INSERT:
         if (input && event.shiftKey) paste();
@@ -261,13 +286,51 @@ void TextField::moveVertically(int lines, bool extend) {
 
 void TextField::onTextInput(TextEvent& event) {
     if (type_ != TextFieldType::INPUT || event.text.empty()) return;
-    replaceSelectedText(multiline_ ? std::string(event.text) : withoutLineEnds(event.text));
+    // The input method commits what it composed as typed text.
+    endComposition();
+    typeIn(multiline_ ? std::string(event.text) : withoutLineEnds(event.text));
+}
+
+void TextField::onComposition(const TextEvent& event) {
+    if (type_ != TextFieldType::INPUT) return;
+    std::u32string composing = utf8::decode(multiline_ ? std::string(event.text) : withoutLineEnds(event.text));
+    const int cursor = std::clamp(event.compositionCursor, 0, static_cast<int>(composing.size()));
+    if (composing == composition_ && cursor == compositionCursor_) return;
+    composition_ = std::move(composing);
+    compositionCursor_ = cursor;
+    changed();
+}
+
+void TextField::endComposition() {
+    if (composition_.empty()) return;
+    composition_.clear();
+    changed();
+}
+
+void TextField::typeIn(std::string_view text) {
+    const std::string taken = admitted(text);
+    if (!taken.empty()) replaceSelectedText(taken);
+}
+
+std::string TextField::admitted(std::string_view text) const {
+    const int kept = length() - (editor_.selectionEnd() - editor_.selectionBegin());
+    const int room = maxChars_ > 0 ? maxChars_ - kept : std::numeric_limits<int>::max();
+    std::string out;
+    int count = 0;
+    for (const char32_t c : utf8::decode(text)) {
+        if (count >= room) break;
+        // Line ends are the field's own, not characters of its rule.
+        if (c != U'\n' && c != U'\r' && !restriction_.allows(c)) continue;
+        utf8::append(out, c);
+        ++count;
+    }
+    return out;
 }
 
 void TextField::paste() {
     const std::string pasted = Clipboard::text();
     if (pasted.empty()) return;
-    replaceSelectedText(multiline_ ? pasted : withoutLineEnds(pasted));
+    typeIn(multiline_ ? pasted : withoutLineEnds(pasted));
 }
 
 void TextField::copy(bool cut) {
@@ -279,7 +342,10 @@ void TextField::copy(bool cut) {
 
 void TextField::onPointerDown(MouseEvent& event) {
     if (!takesFocus()) return;
-    editor_.moveTo(content_, indexAt(globalToLocal({event.stageX, event.stageY})), false);
+    pressBefore_ = lastPress_;
+    lastPress_ = {event.stageX, event.stageY};
+    endComposition();
+    editor_.moveTo(content_, indexAt(globalToLocal({event.stageX, event.stageY})), event.shiftKey && selectable_);
     selectionMoved();
     Stage* on = stage();
     if (!selectable_ || !on) return;
@@ -300,6 +366,19 @@ void TextField::onDrag(const MouseEvent& event) {
     selectionMoved();
 }
 
+void TextField::onDoubleClick(const MouseEvent& event) {
+    if (!selectable_ || std::hypot(lastPress_.x - pressBefore_.x, lastPress_.y - pressBefore_.y) > DOUBLE_CLICK_REACH) {
+        return;
+    }
+    const int index = indexAt(globalToLocal({event.stageX, event.stageY}));
+    if (secret_) {
+        editor_.select(content_, 0, length());
+    } else {
+        editor_.selectWordAt(content_, index);
+    }
+    selectionMoved();
+}
+
 void TextField::endDrag() { drag_.cancelAll(); }
 
 void TextField::render(const RenderContext& context) {
@@ -309,7 +388,7 @@ void TextField::render(const RenderContext& context) {
         std::max(std::hypot(context.matrix.a, context.matrix.b), std::hypot(context.matrix.c, context.matrix.d));
     if (scale <= 0) return;
     const bool focused = hasFocus();
-    const bool showSelection = focused && selectable_ && editor_.hasSelection();
+    const bool showSelection = focused && selectable_ && editor_.hasSelection() && composition_.empty();
     const int selectionBegin = showSelection ? editor_.selectionBegin() : 0;
     const int selectionEnd = showSelection ? editor_.selectionEnd() : 0;
     if (stale_ || scale != renderedScale_ || selectionBegin != renderedSelectionBegin_ ||
@@ -341,6 +420,7 @@ void TextField::render(const RenderContext& context) {
 }
 
 void TextField::keyboardFocusChanged() {
+    if (!hasFocus()) endComposition();
     markChanged();
     caretShown_ = caretVisible();
     joinFrames();
@@ -364,7 +444,7 @@ bool TextField::caretVisible() const {
 void TextField::drawCaret(const RenderContext& context) {
     if (!caretVisible()) return;
     const TextLayout& layout = *paintedLayout_;
-    const int caret = editor_.caret();
+    const int caret = shownCaret();
     const TextLayout::Line& line = layout.lines()[layout.lineOf(caret)];
     const double scale = renderedScale_;
     const double width = std::max(1.0, std::round(scale)) / scale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/CharacterRestriction.hpp"
 #include "runtime/Clock.hpp"
 #include "runtime/DisplayObject.hpp"
 #include "runtime/EventDispatcher.hpp"
@@ -11,6 +12,7 @@
 #include "runtime/TextLayout.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,13 @@ enum class TextFieldAutoSize { NONE, LEFT, CENTER, RIGHT };
 
 // A box of text on the native display list, each character in its own format (fonts come from
 // TextRasterizer::shared()). A dynamic field shows text; an input field is typed into while it
-// has the keyboard focus: typed and pasted text, Backspace and Delete, the arrows (with Shift
-// they select), Home and End, Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V. A selectable field is selected
-// by dragging the pointer and takes the focus when pressed. Enter breaks the line in a
-// multiline input field and is only a key event otherwise. In secret mode the field shows a
-// mask for each character while its text stays the typed text, which is then never copied out.
+// has the keyboard focus: typed and pasted text (what an input method is composing shows at the
+// caret until it commits it), Backspace and Delete, the arrows (with Shift they select, with
+// Ctrl they go by words), Home and End, Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V. A selectable field is
+// selected by dragging the pointer, by Shift and a press, or a word at a time by a double click,
+// and takes the focus when pressed. Enter breaks the line in a multiline input field and is only
+// a key event otherwise. In secret mode the field shows a mask for each character while its text
+// stays the typed text, which is then never copied out, nor told apart into words.
 //
 // The text is set into a picture at the scale it is shown at, again only when the text, its
 // formats, the box, the selection shown or that scale changes; the caret is drawn over it.
@@ -41,6 +45,8 @@ public:
     static constexpr char32_t MASK = U'*';
     // The caret shows and hides for this long each.
     static constexpr Micros CARET_BLINK = 500000;
+    // How far apart, in stage pixels, the two clicks of a double click that selects a word may be.
+    static constexpr double DOUBLE_CLICK_REACH = 4;
 
     TextField();
 
@@ -84,6 +90,16 @@ public:
     void setDisplayAsPassword(bool secret);
     TextFieldAutoSize autoSize() const { return autoSize_; }
     void setAutoSize(TextFieldAutoSize autoSize);
+
+    // How many characters typing and pasting can bring the text to; 0: no limit. Text set by
+    // the program is not held to it.
+    int maxChars() const { return maxChars_; }
+    void setMaxChars(int maxChars);
+    // The characters typing and pasting can bring in (CharacterRestriction); none: all.
+    const std::optional<std::string>& restrict() const { return restriction_.rule(); }
+    void setRestrict(std::optional<std::string> rule) { restriction_ = CharacterRestriction(std::move(rule)); }
+    // What the input method is composing, shown at the caret but not yet in the text (UTF-8).
+    std::string composition() const;
 
     int length() const { return content_.length(); }
     int caretIndex() const { return editor_.caret(); }
@@ -144,6 +160,10 @@ private:
         if (any) changed();
     }
     const TextLayout& measured();
+    // The text as shown: with what is being composed in place of the selection.
+    const TextContent& shown() const { return composition_.empty() ? content_ : composed_; }
+    // The caret in the text as shown.
+    int shownCaret() const;
     TextLayout::Source source() const;
     // Where the text's origin lies in the box, in points.
     Point origin();
@@ -152,7 +172,14 @@ private:
 
     void onKeyDown(KeyboardEvent& event);
     void onTextInput(TextEvent& event);
+    void onComposition(const TextEvent& event);
+    // Drops what was being composed, if anything.
+    void endComposition();
+    // Typed or pasted text, held to the field's character rule and length.
+    void typeIn(std::string_view text);
+    std::string admitted(std::string_view text) const;
     void onPointerDown(MouseEvent& event);
+    void onDoubleClick(const MouseEvent& event);
     void onDrag(const MouseEvent& event);
     void endDrag();
     void paste();
@@ -167,6 +194,12 @@ private:
     TextEditor editor_;
     TextFormat defaultFormat_;
     std::u32string masked_;
+    CharacterRestriction restriction_;
+    int maxChars_ = 0;
+    std::u32string composition_;
+    int compositionCursor_ = 0;
+    // The text with the composition in place, while there is one.
+    TextContent composed_;
     TextFieldType type_ = TextFieldType::DYNAMIC;
     bool selectable_ = true;
     bool multiline_ = false;
@@ -192,6 +225,10 @@ private:
     const TextLayout* paintedLayout_ = nullptr;
     Point paintedOrigin_;
     int renderings_ = 0;
+    // Where the last two presses fell, in stage pixels: a double click selects a word only
+    // where both of its clicks fell.
+    Point lastPress_;
+    Point pressBefore_;
     // When the caret last moved; it shows steadily for a while after that.
     Micros caretMoved_ = 0;
     // Whether the caret showed when the field's picture was last marked.

@@ -1,7 +1,7 @@
 #include "runtime/WindowHost.hpp"
 
 #include "runtime/Error.hpp"
-#include "runtime/KeyboardEvent.hpp"
+#include "runtime/SdlInput.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Trace.hpp"
 
@@ -25,10 +25,6 @@ void requireDisplay() {
     const std::string why = display && *display ? "the display \"" + std::string(display) + "\" does not answer"
                                                 : "DISPLAY is not set";
     throw NoDisplayError("no display to open a window on (" + why + "); use --headless to play without one");
-}
-
-KeyModifiers modifiers(Uint16 held) {
-    return {(held & KMOD_SHIFT) != 0, (held & KMOD_CTRL) != 0, (held & KMOD_ALT) != 0};
 }
 
 } // namespace
@@ -83,8 +79,10 @@ void WindowHost::pollEvents(Runtime& runtime) {
     const double sx = static_cast<double>(width()) / std::max(1, windowW);
     const double sy = static_cast<double>(height()) / std::max(1, windowH);
 
+    const SdlInput::Geometry geometry{sx, sy, width(), height()};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (input_.deliver(e, runtime, geometry)) continue;
         switch (e.type) {
         case SDL_QUIT:
             runtime.application().exit();
@@ -113,48 +111,6 @@ void WindowHost::pollEvents(Runtime& runtime) {
             default:
                 break;
             }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
-            if (const auto swallowed = runtime.nativeWindow().takeSwallowedPress()) {
-                runtime.pointer({0, PointerPhase::DOWN, swallowed->x, swallowed->y});
-                runtime.pointer({0, PointerPhase::UP, swallowed->x, swallowed->y});
-            }
-            runtime.pointer({0, PointerPhase::DOWN, e.button.x * sx, e.button.y * sy});
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            runtime.pointer({0, mouseDown_ ? PointerPhase::MOVE : PointerPhase::HOVER, e.motion.x * sx, e.motion.y * sy});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-            mouseDown_ = false;
-            runtime.pointer({0, PointerPhase::UP, e.button.x * sx, e.button.y * sy});
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::DOWN
-                                       : e.type == SDL_FINGERUP ? PointerPhase::UP
-                                                                : PointerPhase::MOVE;
-            // Finger ids are large and arbitrary; keep them apart from the mouse's 0.
-            const int id = 1 + static_cast<int>(static_cast<unsigned long long>(e.tfinger.fingerId) % 1000000);
-            runtime.pointer({id, phase, e.tfinger.x * width(), e.tfinger.y * height()});
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11) {
-                if (!e.key.repeat) runtime.toggleFullScreen();
-                break;
-            }
-            runtime.key(KeyboardEvent::KEY_DOWN, e.key.keysym.sym, e.key.repeat != 0, modifiers(e.key.keysym.mod));
-            break;
-        case SDL_KEYUP:
-            runtime.key(KeyboardEvent::KEY_UP, e.key.keysym.sym, false, modifiers(e.key.keysym.mod));
-            break;
-        case SDL_TEXTINPUT:
-            runtime.textInput(e.text.text);
             break;
         default:
             break;

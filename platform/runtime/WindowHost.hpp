@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Host.hpp"
+#include "runtime/SdlInput.hpp"
 
 #include <string>
 
@@ -33,7 +34,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool mouseDown_ = false;
+    SdlInput input_;
 };
 
 } // namespace rt
