@@ -6,19 +6,12 @@
 #include "core/Speed.hpp"
 #include "elements/Obstacle.hpp"
 #include "elements/PlayPause.hpp"
-#include "elements/StartButton.hpp"
 #include "gpu/Engine.hpp"
 #include "physic/body/RigidBody.hpp"
 #include "physic/body/StaticBody.hpp"
 #include "runtime/Runtime.hpp"
 
 namespace game {
-
-namespace {
-// How long it lingers on the menu and on the game-over screen, as a person would.
-constexpr int MENU_FRAMES = 30;
-constexpr int GAME_OVER_FRAMES = 90;
-} // namespace
 
 AutoPlayer::AutoPlayer(gpu::Engine& engine) : engine_(engine), touch_(engine) {
     // More than the screen ever holds, so that looking at them never allocates.
@@ -35,11 +28,12 @@ void AutoPlayer::onFrame() {
         screen_ = game->currentScreen;
         framesOnScreen_ = 0;
     }
-    if (screen_ == Game::MAIN_SCREEN && framesOnScreen_ == MENU_FRAMES) {
-        touch_.tap(game->startButtonControl().get());
-    } else if (screen_ == Game::OVER_SCREEN && framesOnScreen_ == GAME_OVER_FRAMES) {
-        touch_.tap(game->restartButtonControl().get());
-    } else if (screen_ == Game::GAME_SCREEN && !game->isLose && !game->playPause->isPaused()) {
+    const ScreenTable::Screen* screen = game->screens().find(screen_);
+    if (!screen) return;
+    // It lingers on a screen it goes on from, as a person would, and plays where taps play.
+    if (screen->goOn) {
+        if (framesOnScreen_ == screen->lingerFrames) touch_.tap(screen->goOn);
+    } else if (!game->isLose && !game->playPause->isPaused()) {
         play(*game);
     }
 }

@@ -3,7 +3,6 @@
 #include "Character.hpp"
 #include "Main.hpp"
 #include "core/ScoreTemp.hpp"
-#include "core/Screenshot.hpp"
 #include "core/Speed.hpp"
 #include "core/Tuning.hpp"
 #include "animation/HideShowAnimation.hpp"
@@ -24,8 +23,6 @@
 #include "elements/Title.hpp"
 #include "file/Files.hpp"
 #include "framework/utils/Interval.hpp"
-#include "gpu/ColorMatrixFilter.hpp"
-#include "gpu/Image.hpp"
 #include "gpu/Stage.hpp"
 #include "gpu/TouchEvent.hpp"
 #include "physic/Gravity.hpp"
@@ -33,11 +30,9 @@
 #include "physic/body/StaticBody.hpp"
 #include "physic/event/BodyEvent.hpp"
 #include "services/AchievementGame.hpp"
-#include "services/AdsGame.hpp"
 #include "services/LeaderboardGame.hpp"
 #include "sfx/SfxGame.hpp"
 #include "textures/Font04B.hpp"
-#include "tween/Tween.hpp"
 
 #include <cmath>
 #include <string>
@@ -69,9 +64,10 @@ void listenToTouches(Control& control, Game* game, Handler handler, rt::Scope& s
 
 } // namespace
 
-Game::Game() {
+Game::Game() : losing_(std::make_unique<LosingSequence>(*this, [this] { gameOverObjects(); })) {
     buildWorld();
     buildWidgets();
+    buildScreens();
     mainObjects();
 }
 
@@ -148,36 +144,44 @@ void Game::buildWidgets() {
     place(soundControl, 290, 25);
 }
 
+void Game::buildScreens() {
+    // How long a player looks at the menu and at the game-over screen before going on.
+    constexpr int MENU_FRAMES = 30;
+    constexpr int GAME_OVER_FRAMES = 90;
+    screens_ = std::make_unique<ScreenTable>(std::vector<ScreenTable::Screen>{
+        {.name = MAIN_SCREEN,
+         .widgets = {background, ground, title, tapAlert, scoreButton, startButton, soundControl},
+         .goOn = startButton.get(),
+         .mute = soundControl.get(),
+         .banner = true,
+         .lingerFrames = MENU_FRAMES},
+        {.name = GAME_SCREEN,
+         .widgets = {background, ground, character, scoreText, fatigue, staminaText, playPause},
+         .pause = playPause.get()},
+        {.name = OVER_SCREEN,
+         .widgets = {background, ground, gameOver, scoreDisplay, menuButton, restartButton},
+         .goOn = restartButton.get(),
+         .banner = true,
+         .lingerFrames = GAME_OVER_FRAMES},
+    });
+}
+
 void Game::gameObjects() {
     AchievementGame::unlockOnce(AchievementGame::quillmarshBeginnerEnabled, AchievementGame::QUILLMARSH_BEGINNER_ID);
-    if (currentScreen == MAIN_SCREEN) {
-        for (const gpu::DisplayObject* widget : std::initializer_list<const gpu::DisplayObject*>{
-                 title.get(), tapAlert.get(), scoreButton.get(), startButton.get(), soundControl.get()}) {
-            removeChild(widget);
-        }
-    }
     character->setRotation(0);
     character->setX(Tuning::START_X);
     character->setY(Tuning::START_Y);
     character->walkingState();
-    // A round lost during a rise from rest kept the pushes it had used; the new round's first
-    // touch must find them all.
-    tapCount_ = 0;
+    round_.begin();
     fatigue->setState(Fatigue::S100);
-    addChild(character);
-    addChild(scoreText);
-    addChild(fatigue);
-    addChild(staminaText);
-    addChild(playPause);
+    screens_->show(*this, currentScreen, GAME_SCREEN);
     obstaclesControl->setInterval(1000);
     obstaclesControl->setMinInterval(500);
     interval->play();
     obstaclesControl->start();
     initEvents();
     isLose = false;
-    currentScreen = GAME_SCREEN;
     ++roundsStarted_;
-    AdsGame::hide();
 }
 
 void Game::initEvents() {
@@ -193,31 +197,26 @@ void Game::initEvents() {
 void Game::onTapScreen(const gpu::TouchEvent& event) {
     if (isLose || playPause->isPaused() || currentScreen != GAME_SCREEN) return;
     if (!beganOn(event, stage())) return;
-    ++tapCount_;
-    if (tapCount_ <= Tuning::TOTAL_TAP) {
-        SfxGame::playAudio(tapCount_ == 1 ? SfxGame::hey : SfxGame::ueia);
-        characterBody->addVerticalForce(Tuning::PUSH);
-        character->jumpingState();
-    }
-    if (tapCount_ <= Tuning::TOTAL_TAP) fatigue->setState(tapCount_);
+    if (!round_.tap()) return;
+    SfxGame::playAudio(round_.tapCount() == 1 ? SfxGame::hey : SfxGame::ueia);
+    characterBody->addVerticalForce(Tuning::PUSH);
+    character->jumpingState();
+    fatigue->setState(round_.tapCount());
 }
 
 void Game::onBodyStep() {
     if (!isLose) character->walkingState();
-    tapCount_ = 0;
     fatigue->setState(Fatigue::S100);
-    characterOutTop = false;
     // Heard as one continuous loop: it starts when the runner comes to rest, not at every
     // resting step. Every round begins with a push (the touch that starts it), so its first
     // rest is a coming to rest too.
-    const bool cameToRest = !characterIsStoped_;
-    characterIsStoped_ = true;
+    const bool cameToRest = round_.land();
     if (!isLose && cameToRest) SfxGame::playRunning();
 }
 
 void Game::onFly() {
     character->jumpingState();
-    characterIsStoped_ = false;
+    round_.fly();
 }
 
 void Game::renderGame() {
@@ -227,21 +226,20 @@ void Game::renderGame() {
     if (Speed::SPEED < Tuning::TOP_SPEED) Speed::SPEED += Tuning::SPEED_RISE;
     showScore();
     gravity->render();
-    if (character->y() <= 0 && !characterOutTop) skyBonus();
+    if (character->y() <= 0) skyBonus();
     runnerMarker->follow(*character, *this);
 }
 
 void Game::showScore() {
     // The text is re-rendered only when the score changes.
-    if (score_ == shownScore_) return;
-    shownScore_ = score_;
-    scoreText->setText("Score: " + std::to_string(score_));
+    if (round_.score() == shownScore_) return;
+    shownScore_ = round_.score();
+    scoreText->setText("Score: " + std::to_string(shownScore_));
 }
 
 void Game::skyBonus() {
-    characterOutTop = true;
+    if (!round_.reachSky()) return;
     SfxGame::playAudio(SfxGame::aaaahhh, 950);
-    score_ += 100;
     addChild(more100);
     HideShowAnimation::start(more100);
     kavelin::Interval::delayedCall(
@@ -251,25 +249,12 @@ void Game::skyBonus() {
             removeChild(more100.get());
         },
         scope_);
-    AchievementGame::unlockOnce(AchievementGame::quillmarshInTheSkiesEnabled,
-                                AchievementGame::QUILLMARSH_IN_THE_SKIES_ID);
 }
 
 void Game::scoreTick() {
     if (isLose) return;
     obstaclesControl->setInterval(obstaclesControl->interval() - 1);
-    score_ += 7;
-    if (score_ >= 600) {
-        AchievementGame::unlockOnce(AchievementGame::quillmarshRunningEnabled, AchievementGame::QUILLMARSH_RUNNING_ID);
-    }
-    if (score_ >= 1200) {
-        AchievementGame::unlockOnce(AchievementGame::quillmarshProfessionalEnabled,
-                                    AchievementGame::QUILLMARSH_PROFESSIONAL_ID);
-    }
-    if (score_ >= 1800) {
-        AchievementGame::unlockOnce(AchievementGame::quillmarshLegendaryEnabled,
-                                    AchievementGame::QUILLMARSH_LEGENDARY_ID);
-    }
+    round_.tick();
 }
 
 void Game::pause() {
@@ -293,7 +278,7 @@ void Game::onIntersects(const physic::BodyEvent& event) {
     const gpu::DisplayObjectContainer& sprite = other->body();
     if (sprite.numChildren() == 0 || !dynamic_cast<const ObstacleControl*>(sprite.getChildAt(0).get())) return;
     const double h = std::abs(character->getBounds(this).bottom() - event.boundsOtherElement()->top());
-    if (h > Tuning::STRIKE_MARGIN && characterIsStoped_) lose();
+    if (h > Tuning::STRIKE_MARGIN && round_.characterIsStoped()) lose();
 }
 
 void Game::lose() {
@@ -302,87 +287,35 @@ void Game::lose() {
     interval->stop();
     obstaclesControl->stop();
     isLose = true;
-    SfxGame::stopAll();
     renderGameAttached_.cancelAll();
-    character->jumpingState();
-    SfxGame::playAudio(SfxGame::bash);
-    kavelin::Interval::delayedCall(0.3, [] { SfxGame::playAudio(SfxGame::noooo, 0, 0, false); }, scope_);
-    tween::Tween::to(character, 0.5, {{tween::X, 140}, {tween::Y, 395}, {tween::ROTATION, 10.6}},
-                     {.onComplete = [this] { endAnimation(); }}, scope_);
-}
-
-void Game::endAnimation() {
-    auto filter = std::make_shared<gpu::ColorMatrixFilter>();
-    filter->adjustSaturation(-1);
-    screenShot = std::make_shared<gpu::Sprite>();
-    screenShot->addChild(Screenshot::shot());
-    screenShot->setFilter(filter);
-    const rt::Rectangle bounds = screenShot->getBounds(screenShot.get());
-    screenShot->setPivotX(bounds.x + bounds.width / 2);
-    screenShot->setPivotY(bounds.y + bounds.height / 2);
-    const double width = stage()->stageWidth();
-    const double height = stage()->stageHeight();
-    screenShot->setX(width / 2);
-    screenShot->setY(height / 2);
-    screenShot->setWidth(width);
-    screenShot->setHeight(height);
-    addChild(screenShot);
-    tween::Tween::to(screenShot, 1.4,
-                     {{tween::WIDTH, width * 2.5}, {tween::HEIGHT, height * 2.5}, {tween::X, width / 2 + 20},
-                      {tween::Y, height / 2 - 240}},
-                     {.onComplete = [this] { gameOverObjects(); }}, scope_);
+    losing_->start(character);
 }
 
 void Game::mainObjects() {
     if (currentScreen == OVER_SCREEN) {
-        score_ = 0;
+        round_.clearScore();
         Speed::SPEED = Tuning::START_SPEED;
-        for (const gpu::DisplayObject* widget : std::initializer_list<const gpu::DisplayObject*>{
-                 screenShot.get(), gameOver.get(), scoreDisplay.get(), menuButton.get(), restartButton.get()}) {
-            if (widget) removeChild(widget);
-        }
-        releaseSnapshot();
+        losing_->releaseSnapshot();
     }
-    for (const auto& widget : std::initializer_list<std::shared_ptr<gpu::DisplayObject>>{
-             background, ground, title, tapAlert, scoreButton, startButton, soundControl}) {
-        addChild(widget);
-    }
-    currentScreen = MAIN_SCREEN;
     SfxGame::playMusic();
-    AdsGame::show();
-}
-
-void Game::releaseSnapshot() {
-    if (!screenShot) return;
-    tween::Tween::killTweensOf(screenShot.get());
-    screenShot->setFilter(nullptr);
-    screenShot->removeChildren();
-    screenShot.reset();
+    screens_->show(*this, currentScreen, MAIN_SCREEN);
 }
 
 void Game::gameOverObjects() {
     if (currentScreen == GAME_SCREEN) {
-        for (const gpu::DisplayObject* widget : std::initializer_list<const gpu::DisplayObject*>{
-                 character.get(), scoreText.get(), fatigue.get(), staminaText.get(), playPause.get()}) {
-            removeChild(widget);
-        }
         obstaclesControl->stop();
         obstaclesControl->kill();
     }
     SfxGame::playAudio(SfxGame::gameOverAnimation);
-    addChild(gameOver);
-    if (score_ > ScoreTemp::BEST_SCORE) {
-        Files::saveScore(std::to_string(score_));
-        ScoreTemp::BEST_SCORE = score_;
+    const std::int32_t score = round_.score();
+    if (score > ScoreTemp::BEST_SCORE) {
+        Files::saveScore(std::to_string(score));
+        ScoreTemp::BEST_SCORE = score;
         if (Main::googlePlayGameServicesEnabled) LeaderboardGame::sendScore(ScoreTemp::BEST_SCORE);
     }
-    scoreDisplay->updateCurrentScore(std::to_string(score_));
+    scoreDisplay->updateCurrentScore(std::to_string(score));
     scoreDisplay->updateBestScore(std::to_string(ScoreTemp::BEST_SCORE));
-    addChild(scoreDisplay);
-    addChild(menuButton);
-    addChild(restartButton);
-    currentScreen = OVER_SCREEN;
-    AdsGame::show();
+    screens_->show(*this, currentScreen, OVER_SCREEN);
 }
 
 void Game::onTapStart(const gpu::TouchEvent& event) {

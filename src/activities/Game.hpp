@@ -1,5 +1,8 @@
 #pragma once
 
+#include "activities/LosingSequence.hpp"
+#include "activities/Round.hpp"
+#include "activities/ScreenTable.hpp"
 #include "gpu/Sprite.hpp"
 #include "gpu/TextField.hpp"
 #include "runtime/Scope.hpp"
@@ -41,8 +44,9 @@ class TapAlert;
 class Title;
 
 // The game's root controller, made once by the display framework as its root. It builds the
-// world and every widget at construction and runs the three screens: the main screen, the game
-// screen with its play loop, and the game-over screen after a loss.
+// world and every widget at construction, owns them all, and runs the three screens: the main
+// screen, the game screen with its play loop, and the game-over screen after a loss. The
+// round's count, the losing sequence and the screens' table are its parts.
 class Game : public gpu::Sprite {
 public:
     static constexpr const char* MAIN_SCREEN = "mainScreen";
@@ -70,10 +74,10 @@ public:
     std::shared_ptr<SoundControl> soundControl;
 
     // Read by the automatic player, the keyboard and tests.
-    std::int32_t score() const { return score_; }
+    std::int32_t score() const { return round_.score(); }
     std::uint64_t roundsStarted() const { return roundsStarted_; }
-    int tapCount() const { return tapCount_; }
-    bool characterIsStoped() const { return characterIsStoped_; }
+    int tapCount() const { return round_.tapCount(); }
+    bool characterIsStoped() const { return round_.characterIsStoped(); }
     // Both sheets have loaded: a round can start.
     bool ready() const { return characterLoaded_ && fatigueLoaded_; }
     // The controls, for the keyboard, which acts on them as a touch does.
@@ -81,7 +85,9 @@ public:
     const std::shared_ptr<StartButton>& restartButtonControl() const { return restartButton; }
     const std::shared_ptr<MenuButton>& menuButtonControl() const { return menuButton; }
     const std::shared_ptr<ScoreButton>& scoreButtonControl() const { return scoreButton; }
-    const std::shared_ptr<gpu::Sprite>& snapshot() const { return screenShot; }
+    const std::shared_ptr<gpu::Sprite>& snapshot() const { return losing_->snapshot(); }
+    // What each screen shows and which controls act there.
+    const ScreenTable& screens() const { return *screens_; }
     // The runner's body and the ground's, read by the automatic player and tests.
     const physic::RigidBody& runnerBody() const { return *characterBody; }
     const physic::StaticBody& groundBodyOf() const { return *groundBody; }
@@ -90,6 +96,7 @@ public:
 private:
     void buildWorld();
     void buildWidgets();
+    void buildScreens();
     void initEvents();
     void onTapScreen(const gpu::TouchEvent& event);
     void onBodyStep();
@@ -98,13 +105,11 @@ private:
     void renderGame();
     void scoreTick();
     void skyBonus();
-    void endAnimation();
     void showScore();
     void onTapStart(const gpu::TouchEvent& event);
     void onTapScore(const gpu::TouchEvent& event);
     void onTapMenu(const gpu::TouchEvent& event);
     void onTapRestart(const gpu::TouchEvent& event);
-    void releaseSnapshot();
 
     // The world. Sprites come before the bodies that refer to them, the world before the
     // spawner that empties it, so that each is destroyed after what depends on it.
@@ -131,13 +136,10 @@ private:
     std::shared_ptr<More100> more100;
     // Where the runner is while it is above the screen.
     std::shared_ptr<RunnerMarker> runnerMarker;
-    std::shared_ptr<gpu::Sprite> screenShot;
+    std::unique_ptr<ScreenTable> screens_;
+    std::unique_ptr<LosingSequence> losing_;
 
-    // The play state.
-    bool characterIsStoped_ = true;
-    std::int32_t tapCount_ = 0;
-    bool characterOutTop = false;
-    std::int32_t score_ = 0;
+    Round round_;
 
     std::int32_t shownScore_ = -1;
     std::uint64_t roundsStarted_ = 0;

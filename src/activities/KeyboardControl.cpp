@@ -1,10 +1,5 @@
 #include "activities/KeyboardControl.hpp"
 
-#include "activities/Game.hpp"
-#include "elements/PlayPause.hpp"
-#include "elements/SoundControl.hpp"
-#include "elements/StartButton.hpp"
-#include "gpu/Engine.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/Runtime.hpp"
 
@@ -12,7 +7,7 @@
 
 namespace game {
 
-KeyboardControl::KeyboardControl(gpu::Engine& engine) : engine_(engine), touch_(engine) {
+KeyboardControl::KeyboardControl(gpu::Engine& engine) : commands_(engine) {
     rt::Runtime::current().stage().on<rt::KeyboardEvent>(
         rt::KeyboardEvent::KEY_DOWN,
         [this](rt::KeyboardEvent& e) {
@@ -22,27 +17,17 @@ KeyboardControl::KeyboardControl(gpu::Engine& engine) : engine_(engine), touch_(
 }
 
 void KeyboardControl::onKey(int keyCode) {
-    auto* game = dynamic_cast<Game*>(engine_.root().get());
-    if (!game) return;
-    // A copy: the tap below may change the screen.
-    const std::string screen = game->currentScreen;
     switch (keyCode) {
     case SDLK_SPACE:
     case SDLK_UP:
-        if (screen == Game::MAIN_SCREEN) {
-            touch_.tap(game->startButtonControl().get());
-        } else if (screen == Game::GAME_SCREEN) {
-            touch_.tapPlay();
-        } else {
-            touch_.tap(game->restartButtonControl().get());
-        }
+        commands_.tap();
         break;
     case SDLK_p:
     case SDLK_ESCAPE:
-        if (screen == Game::GAME_SCREEN) touch_.tap(game->playPause.get());
+        commands_.togglePause();
         break;
     case SDLK_m:
-        if (screen == Game::MAIN_SCREEN) touch_.tap(game->soundControl.get());
+        commands_.toggleMute();
         break;
     default:
         break;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "activities/StageTouch.hpp"
+#include "activities/PlayerCommands.hpp"
 #include "runtime/Scope.hpp"
 
 namespace gpu {
-class DisplayObject;
 class Engine;
 } // namespace gpu
 
@@ -22,8 +21,7 @@ public:
 private:
     void onKey(int keyCode);
 
-    gpu::Engine& engine_;
-    StageTouch touch_;
+    PlayerCommands commands_;
     rt::Scope scope_;
 };
 
