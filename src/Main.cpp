@@ -1,6 +1,7 @@
 #include "Main.hpp"
 
 #include "activities/Game.hpp"
+#include "activities/GameControllerControl.hpp"
 #include "activities/KeyboardControl.hpp"
 #include "core/Registers.hpp"
 #include "core/ScoreTemp.hpp"
@@ -36,6 +37,7 @@ Main::Main() {
 
 Main::~Main() {
     scope_.cancelAll();
+    gameControllers_.reset();
     keyboard_.reset();
     engine_.reset();
     stage = nullptr;
@@ -64,6 +66,7 @@ void Main::initApp() {
     runtime.application().addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { onActive(); }, scope_);
     stage = &runtime.stage();
     keyboard_ = std::make_unique<KeyboardControl>(*engine_);
+    gameControllers_ = std::make_unique<GameControllerControl>(*engine_);
     initGooglePlayGameServices();
 }
 

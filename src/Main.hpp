@@ -19,6 +19,7 @@ class Stage;
 namespace game {
 
 class Game;
+class GameControllerControl;
 class KeyboardControl;
 
 // The application's entry: the root of the native display list. Once on the stage it boots:
@@ -52,6 +53,7 @@ private:
 
     std::unique_ptr<gpu::Engine> engine_;
     std::unique_ptr<KeyboardControl> keyboard_;
+    std::unique_ptr<GameControllerControl> gameControllers_;
     Game* gameRef = nullptr;
     // Set when deactivation paused the play, so activation resumes only what it paused.
     bool pausedByDeactivation_ = false;

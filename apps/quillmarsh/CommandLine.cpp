@@ -91,6 +91,10 @@ std::string CommandLine::usage(const std::string& program) {
            "  --cache-dir DIR     the application's cache, holding the best score (default $XDG_CACHE_HOME/<id>)\n"
            "  --user-dir DIR      the user's home (default $HOME)\n"
            "  --verbose           also write the developers' debug lines to standard error (or RT_VERBOSE=1)\n"
+           "Controls: tap or click to jump; Space, Up or a game controller's south button (A) does the same\n"
+           "(on the main screen it starts a round, on the game-over screen it restarts); P, Escape or the\n"
+           "controller's Start pauses and resumes during play; M or the controller's Back mutes on the main\n"
+           "screen; F11 toggles full screen. Controllers plugged in while the game runs work at once.\n"
            "Exit status: 0 done, 1 failed (the reason on standard error), 3 no display (try --headless),\n"
            "130 or 143 a headless run stopped by SIGINT or SIGTERM.\n";
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/Error.hpp"
 #include "runtime/PostQueue.hpp"
+#include "runtime/Runtime.hpp"
 
 #include <SDL.h>
 
@@ -17,6 +18,7 @@ HeadlessHost::HeadlessHost(int width, int height, PostQueue& posted, std::option
 HeadlessHost::~HeadlessHost() { destroy(); }
 
 void HeadlessHost::pollEvents(Runtime& runtime) {
+    runtime.gameControllers().poll(runtime.stage());
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_.deliver(e, runtime, {1, 1, width_, height_});
 }

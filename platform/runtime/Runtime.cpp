@@ -74,6 +74,7 @@ Runtime::Runtime(const RuntimeOptions& options)
         throw;
     }
     rendererGeneration_ = newRendererGeneration();
+    gameControllers_ = std::make_unique<GameControllers>(!headless_ || options.gameControllers);
     const bool namedSystem = options.device && !options.device->os.empty();
     capabilities_ = std::make_unique<Capabilities>(
         namedSystem ? options.device->os : Capabilities::systemDescription(), *host_);
@@ -94,6 +95,7 @@ Runtime::~Runtime() {
     liveRuntime = nullptr;
     soundMixer_.reset();
     nativeWindow_.reset();
+    gameControllers_.reset();
     host_.reset();
     SDL_Quit();
 }

@@ -5,6 +5,7 @@
 #include "runtime/Clock.hpp"
 #include "runtime/Directories.hpp"
 #include "runtime/EnterFrameBroadcast.hpp"
+#include "runtime/GameControllers.hpp"
 #include "runtime/Host.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/KeyboardFocus.hpp"
@@ -87,6 +88,7 @@ public:
     HttpClient& http();
     NetworkInfo& networkInfo() { return networkInfo_; }
     KeyboardFocus& focus() { return focus_; }
+    GameControllers& gameControllers() { return *gameControllers_; }
     // The native display objects that hear ENTER_FRAME after the stage, each frame.
     const std::shared_ptr<EnterFrameBroadcast>& enterFrames() const { return enterFrames_; }
     bool headless() const { return headless_; }
@@ -162,6 +164,7 @@ private:
     Random random_;
     NativeApplication application_;
     std::unique_ptr<Host> host_;
+    std::unique_ptr<GameControllers> gameControllers_;
     std::uint64_t rendererGeneration_ = 0;
     std::unique_ptr<Capabilities> capabilities_;
     std::shared_ptr<Stage> stage_;

@@ -31,6 +31,9 @@ struct RuntimeOptions {
     // Headless only: the device the run stands for; without one, this machine with no touch
     // screen and a screen the size of the picture.
     std::optional<DeviceProfile> device;
+    // Opens the game controllers attached, and those that come later, and hears their events
+    // (also those put in SDL's queue by hand). A window always does.
+    bool gameControllers = false;
 };
 
 } // namespace rt

@@ -113,6 +113,7 @@ void WindowHost::pollEvents(Runtime& runtime) {
             }
             break;
         default:
+            runtime.gameControllers().handle(e, runtime.stage());
             break;
         }
     }

@@ -21,6 +21,7 @@ GameFixture::GameFixture(const Options& options) {
     o.scale = options.scale;
     o.drawFrames = options.drawFrames;
     o.cacheDirectory = options.cacheDirectory;
+    o.gameControllers = options.gameControllers;
     app_ = std::make_unique<Headless>(o);
     if (options.bestScoreFile) {
         std::filesystem::create_directories(app_->cacheDirectory());

@@ -39,6 +39,8 @@ public:
         // Runs once the runtime and the services are there, before Main boots: to lay files
         // down, or to have answers posted before the boot's own work.
         std::function<void(Headless&)> beforeBoot;
+        // Opens game controllers through SDL, as a window does (virtual ones in tests).
+        bool gameControllers = false;
     };
 
     GameFixture();

@@ -23,6 +23,7 @@ Headless::Headless(const Options& options) {
     o.drawFrames = options.drawFrames;
     o.http = options.http;
     o.device = options.device;
+    o.gameControllers = options.gameControllers;
     if (!options.applicationDirectory.empty()) o.directories.application = options.applicationDirectory.string();
     if (!options.cacheDirectory.empty()) o.directories.cache = options.cacheDirectory.string();
     runtime_ = std::make_unique<rt::Runtime>(o);

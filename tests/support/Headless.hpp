@@ -27,6 +27,8 @@ public:
         rt::HttpSettings http{};
         // The device the run stands for; default: no touch screen, a screen the picture's size.
         std::optional<rt::DeviceProfile> device{};
+        // Opens game controllers through SDL, as a window does (virtual ones in tests).
+        bool gameControllers = false;
     };
 
     Headless();
