@@ -92,6 +92,14 @@ ROWS = [
      "ModuleLoad/manual_time", "real_time", 1, "ms", None, ""),
     ("  the document read and checked alone", "module", "ModuleRead", "real_time", 1, "ms", None, ""),
     ("  its six classes instantiated", "module", "ModuleInstantiate", "real_time", 1, "ms", None, ""),
+    ("the device-state panel's update in one frame (time, resident memory, bar, four lines)", "device_state",
+     "DeviceStateUpdate/iterations:20000/manual_time", "real_time", 1, "µs", None, ""),
+    ("  heap allocations in those of the 20,000 updates that keep their lines", "device_state",
+     "DeviceStateUpdate/iterations:20000/manual_time", "allocations", 1, "", 0, "0"),
+    ("  updates whose lines changed (a new memory figure)", "device_state",
+     "DeviceStateUpdate/iterations:20000/manual_time", "new_lines", 1, "", None, ""),
+    ("  heap allocations in those, laying out the new lines", "device_state",
+     "DeviceStateUpdate/iterations:20000/manual_time", "allocations_new_lines", 1, "", None, ""),
 ]
 
 

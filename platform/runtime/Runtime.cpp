@@ -175,8 +175,15 @@ void Runtime::advance(double ms) {
         manualClock_->set(std::max(next, now()));
         turn();
     }
+    // A stall on the way took the clock past the target: what is due now waits for the next turn.
+    if (now() > target) return;
     manualClock_->set(target);
     turn();
+}
+
+void Runtime::stall(double ms) {
+    if (!manualClock_) throw Error("stall() needs a headless runtime");
+    manualClock_->set(now() + std::max<Micros>(0, std::llround(ms * 1000.0)));
 }
 
 void Runtime::runFrames(int count) {

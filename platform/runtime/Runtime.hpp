@@ -113,6 +113,9 @@ public:
     // Manual clock only: moves time forward by `ms`, running every timer and frame on the way
     // at its own time.
     void advance(double ms);
+    // Manual clock only: `ms` pass at once with nothing run, as while the main thread is busy
+    // (a slow frame handler calls it). What fell due meanwhile runs at the next turn, late.
+    void stall(double ms);
     // Manual clock only: moves time to each of the next `count` frames and runs them.
     void runFrames(int count);
 

@@ -176,3 +176,32 @@ TEST(RuntimeLoop, EveryRendererHasItsOwnGeneration) {
 }
 
 } // namespace
+
+namespace {
+
+// A frame handler that takes longer than the frame: each frame starts as soon as the one
+// before has ended, and the frame rate the stage asks for is not reached.
+TEST(RuntimeLoop, FramesAfterASlowFrameStartWhenItEnds) {
+    struct Case {
+        double frameRate;
+        double handlerMs;
+        rt::Micros interval;
+    };
+    const Case cases[] = {{30, 65, 65000}, {60, 20, 20000}, {30, 10, 33333}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameRate << " fps, handler " << c.handlerMs << " ms");
+        testsupport::Headless app;
+        app.stage().setFrameRate(c.frameRate);
+        app.runFrames(1);
+        std::vector<rt::Micros> starts;
+        app.stage().addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) {
+            starts.push_back(app.runtime().now());
+            app.runtime().stall(c.handlerMs);
+        });
+        app.runFrames(4);
+        ASSERT_EQ(starts.size(), 4u);
+        for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], c.interval, 1) << i;
+    }
+}
+
+} // namespace

@@ -1,20 +1,20 @@
 #include "ControlGallery.hpp"
 #include "runtime/Shape.hpp"
 #include "runtime/TextField.hpp"
+#include "support/PictureChecks.hpp"
 #include "support/Pixels.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using namespace controlstest;
+using testsupport::colourAt;
 using testsupport::pixelAt;
 using testsupport::sameColour;
 
@@ -32,17 +32,7 @@ constexpr int PLAIN_BELOW = 340;
 // Every picture is written where the test runs too, to be looked at.
 rt::SurfacePtr drawn(ControlScene& scene, const char* name) {
     scene.app.runFrames(1);
-    std::filesystem::create_directories("framework-pictures");
-    scene.app.screenshot(std::filesystem::path("framework-pictures") / name);
-    return scene.app.capture();
-}
-
-::testing::AssertionResult colourAt(const SDL_Surface& picture, int x, int y, std::uint32_t colour, int tolerance = 3) {
-    const std::uint32_t found = pixelAt(picture, x, y) & 0xFFFFFF;
-    if (sameColour(found, colour, tolerance)) return ::testing::AssertionSuccess();
-    char text[64];
-    std::snprintf(text, sizeof text, "at %d, %d: 0x%06X instead of 0x%06X", x, y, unsigned(found), unsigned(colour));
-    return ::testing::AssertionFailure() << text;
+    return testsupport::savedPicture(scene.app, name);
 }
 
 // Panel at 10, 150, 300 by 180, with its 2-point outline centred on the edge.
