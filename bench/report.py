@@ -100,6 +100,10 @@ ROWS = [
      "DeviceStateUpdate/iterations:20000/manual_time", "new_lines", 1, "", None, ""),
     ("  heap allocations in those, laying out the new lines", "device_state",
      "DeviceStateUpdate/iterations:20000/manual_time", "allocations_new_lines", 1, "", None, ""),
+    ("a 50 KB page built, laid out and drawn at 480×800 by the web view's engine", "web",
+     "WebPageLayoutAndDraw/manual_time", "real_time", 1, "ms", 30, "under 30 ms"),
+    ("  that page laid out again and drawn scrolled, once built", "web", "WebPageRelayoutAndDraw/manual_time",
+     "real_time", 1, "ms", None, ""),
 ]
 
 

@@ -16,6 +16,8 @@ public:
     // after the first.
     static constexpr std::string_view CLICK = "click";
     static constexpr std::string_view DOUBLE_CLICK = "doubleClick";
+    // A turn of the wheel over the object; `delta` in steps, positive away from the user.
+    static constexpr std::string_view MOUSE_WHEEL = "mouseWheel";
 
     MouseEvent(std::string_view type, double x, double y, bool shift = false)
         : Event(type, true), stageX(x), stageY(y), shiftKey(shift) {}
@@ -23,6 +25,7 @@ public:
     double stageY;
     // Whether Shift was held.
     bool shiftKey;
+    double delta = 0;
 };
 
 } // namespace rt

@@ -34,6 +34,13 @@ bool NativePointer::touchEvents(const PointerInput& input) const {
     return input.id != 0 && inputMode_ == TouchInputMode::TOUCH_POINT;
 }
 
+void NativePointer::wheel(Point stagePoint, double delta) {
+    const std::shared_ptr<DisplayObject> target = targetAt(stagePoint);
+    MouseEvent turned(MouseEvent::MOUSE_WHEEL, stagePoint.x, stagePoint.y);
+    turned.delta = delta;
+    target->dispatchBubbling(turned);
+}
+
 void NativePointer::deliver(const PointerInput& input) {
     // Held for the whole report: listeners may take it off the list or drop it.
     const std::shared_ptr<DisplayObject> target = targetAt({input.x, input.y});

@@ -41,6 +41,8 @@ public:
     // Whether something on the native display list takes the pointer at this stage point.
     bool takes(Point stagePoint) const;
     void deliver(const PointerInput& input);
+    // A turn of the wheel over a stage point: MOUSE_WHEEL to the object there, then up.
+    void wheel(Point stagePoint, double delta);
 
 private:
     struct Press {

@@ -294,6 +294,11 @@ void Runtime::pointer(const PointerInput& input) {
     if (input.phase == PointerPhase::DOWN && (native || taker)) pointerOwners_.push_back({input.id, taker});
 }
 
+void Runtime::wheel(double x, double y, double delta) {
+    stage_->setMousePosition(x, y);
+    nativePointer_->wheel({x, y}, delta);
+}
+
 void Runtime::key(std::string_view type, int keyCode, bool repeat, KeyModifiers modifiers) {
     KeyboardEvent event(type, keyCode, repeat, modifiers);
     focus_.deliver(event);

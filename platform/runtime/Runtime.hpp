@@ -128,6 +128,8 @@ public:
     // follows every one, and a press also moves the keyboard focus. Keys and typed text
     // (UTF-8) go where the focus says.
     void pointer(const PointerInput& input);
+    // The wheel turned `delta` steps over a stage point: to the native display list there.
+    void wheel(double x, double y, double delta);
     void key(std::string_view type, int keyCode, bool repeat, KeyModifiers modifiers = {});
     void textInput(std::string_view text);
     // The input method's text being composed, its cursor at `cursor` characters in.

@@ -38,6 +38,14 @@ bool SdlInput::deliver(const SDL_Event& e, Runtime& runtime, const Geometry& g) 
         mouseDown_ = false;
         runtime.pointer({0, PointerPhase::UP, e.button.x * g.scaleX, e.button.y * g.scaleY, shiftHeld()});
         return true;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const double steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        runtime.wheel(mx * g.scaleX, my * g.scaleY, steps);
+        return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

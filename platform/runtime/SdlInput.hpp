@@ -7,7 +7,7 @@ namespace rt {
 class Runtime;
 
 // Hands SDL's input events to the runtime, for every host alike: the mouse's primary button
-// and its moves (mouse events that a finger made are left to the finger), fingers, keys (F11
+// and its moves and the wheel (mouse events that a finger made are left to the finger), fingers, keys (F11
 // toggles full screen), typed text and the text an input method is composing.
 class SdlInput {
 public:

@@ -52,6 +52,8 @@ public:
     void move(double x, double y, int id = 0);
     void release(double x, double y, int id = 0);
     void hover(double x, double y);
+    // The wheel turned `steps` over a stage point (positive: away from the user).
+    void wheel(double x, double y, double steps) { runtime_->wheel(x, y, steps); }
     // A press and a release at one point, within one loop turn.
     void tap(double x, double y, int id = 0);
     // A key pressed and released (an SDL keycode).

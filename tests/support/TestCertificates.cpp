@@ -1,9 +1,10 @@
 #include "support/TestCertificates.hpp"
 
+#include "LocalCertificates.hpp"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <memory>
 #include <stdexcept>
@@ -13,45 +14,16 @@ namespace testsupport {
 
 namespace {
 
+constexpr long VALID_SECONDS = 24 * 3600;
+
 void check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string("cannot make the test certificates: ") + what);
 }
 
-void addExtension(X509* certificate, X509* issuer, int nid, const char* value) {
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-    check(extension != nullptr, value);
-    X509_add_ext(certificate, extension, -1);
-    X509_EXTENSION_free(extension);
-}
+TestCertificates::Identity identity(assetserver::LocalCertificates::Identity made) { return {made.certificate, made.key}; }
 
-// A certificate for `subject`'s common name and `key`, signed by `issuer` (itself when null).
-X509* certificate(std::string_view subject, EVP_PKEY* key, X509* issuer, long serial) {
-    X509* c = X509_new();
-    check(c != nullptr, "X509_new");
-    X509_set_version(c, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(c), serial);
-    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(c), 24 * 3600);
-    X509_set_pubkey(c, key);
-    X509_NAME* name = X509_get_subject_name(c);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(subject.data()),
-                               static_cast<int>(subject.size()), -1, 0);
-    X509_set_issuer_name(c, issuer ? X509_get_subject_name(issuer) : name);
-    addExtension(c, issuer ? issuer : c, NID_subject_key_identifier, "hash");
-    if (!issuer) {
-        addExtension(c, c, NID_basic_constraints, "critical,CA:TRUE");
-        addExtension(c, c, NID_key_usage, "critical,keyCertSign,cRLSign");
-    }
-    return c;
-}
-
-EVP_PKEY* newKey() {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    check(key != nullptr, "EVP_EC_gen");
-    return key;
+assetserver::LocalCertificates::Identity made(TestCertificates::Identity identity) {
+    return {identity.certificate, identity.key};
 }
 
 } // namespace
@@ -62,21 +34,11 @@ const TestCertificates& TestCertificates::shared() {
 }
 
 TestCertificates::Identity TestCertificates::authority(std::string_view name) {
-    EVP_PKEY* key = newKey();
-    X509* c = certificate(name, key, nullptr, 1);
-    check(X509_sign(c, key, EVP_sha256()) > 0, "X509_sign");
-    return {c, key};
+    return identity(assetserver::LocalCertificates::authority(name, VALID_SECONDS));
 }
 
 TestCertificates::Identity TestCertificates::server(std::string_view names, Identity issuer, long serial) {
-    EVP_PKEY* key = newKey();
-    X509* c = certificate("test server", key, issuer.certificate, serial);
-    addExtension(c, issuer.certificate, NID_basic_constraints, "critical,CA:FALSE");
-    addExtension(c, issuer.certificate, NID_authority_key_identifier, "keyid:always");
-    addExtension(c, issuer.certificate, NID_ext_key_usage, "serverAuth");
-    addExtension(c, issuer.certificate, NID_subject_alt_name, std::string(names).c_str());
-    check(X509_sign(c, issuer.key, EVP_sha256()) > 0, "X509_sign");
-    return {c, key};
+    return identity(assetserver::LocalCertificates::server(names, made(issuer), serial, VALID_SECONDS));
 }
 
 TestCertificates::TestCertificates()

@@ -11,6 +11,16 @@ std::string GeneralSetup::titleApp() {
     return nativePath;
 }
 
+std::string GeneralSetup::moduleAddress(const std::string& origin, const std::string& module) {
+    return origin + MODULE_PATH + module + MODULE_EXTENSION;
+}
+
+void GeneralSetup::useModuleServer(const std::string& origin) {
+    INITIAL_PAGE_WEB = origin + HOME_PAGE_PATH;
+    BROWSER_DISPLAY = moduleAddress(origin, "iAppBrowser");
+    UPDATE_DATA_DISPLAY = moduleAddress(origin, "iUpdateData");
+}
+
 void GeneralSetup::titleApp(std::string title) {
     nativePath = std::move(title);
     nativePathForced = true;

@@ -70,12 +70,19 @@ public:
     static constexpr double ALPHA_BLOCK = 0.7;
 
     // Where the framework's remote modules and its browser's first page come from: the
-    // project's module server by default, and wherever an application points them.
+    // project's asset server (apps/server) at its default address. Each can be pointed
+    // elsewhere; useModuleServer() points all three at one server.
     static inline const std::string MODULE_SERVER = "https://127.0.0.1:8443";
+    static inline const std::string MODULE_PATH = "/api/Kavelin/ide/";
     static inline const std::string MODULE_EXTENSION = ".xml";
-    static inline std::string INITIAL_PAGE_WEB = MODULE_SERVER + "/index.html";
-    static inline std::string BROWSER_DISPLAY = MODULE_SERVER + "/api/Kavelin/ide/iAppBrowser" + MODULE_EXTENSION;
-    static inline std::string UPDATE_DATA_DISPLAY = MODULE_SERVER + "/api/Kavelin/ide/iUpdateData" + MODULE_EXTENSION;
+    static inline const std::string HOME_PAGE_PATH = "/index.html";
+    // The address of the module named `module` at the server `origin` ("https://host:port").
+    static std::string moduleAddress(const std::string& origin, const std::string& module);
+    static inline std::string INITIAL_PAGE_WEB = MODULE_SERVER + HOME_PAGE_PATH;
+    static inline std::string BROWSER_DISPLAY = moduleAddress(MODULE_SERVER, "iAppBrowser");
+    static inline std::string UPDATE_DATA_DISPLAY = moduleAddress(MODULE_SERVER, "iUpdateData");
+    // Points the three addresses above at the server `origin`.
+    static void useModuleServer(const std::string& origin);
 
     // The application descriptor's id, read anew each time, until a title is written.
     static std::string titleApp();

@@ -110,3 +110,19 @@ TEST(GeneralSetup, APresetWithoutAStageDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GeneralSetup, TheServerAddressesDefaultToTheAssetServerAndCanBePointedElsewhere) {
+    using kavelin::GeneralSetup;
+    EXPECT_EQ(GeneralSetup::INITIAL_PAGE_WEB, "https://127.0.0.1:8443/index.html");
+    EXPECT_EQ(GeneralSetup::BROWSER_DISPLAY, "https://127.0.0.1:8443/api/Kavelin/ide/iAppBrowser.xml");
+    EXPECT_EQ(GeneralSetup::UPDATE_DATA_DISPLAY, "https://127.0.0.1:8443/api/Kavelin/ide/iUpdateData.xml");
+    GeneralSetup::useModuleServer("https://127.0.0.1:40001");
+    EXPECT_EQ(GeneralSetup::INITIAL_PAGE_WEB, "https://127.0.0.1:40001/index.html");
+    EXPECT_EQ(GeneralSetup::BROWSER_DISPLAY, "https://127.0.0.1:40001/api/Kavelin/ide/iAppBrowser.xml");
+    EXPECT_EQ(GeneralSetup::UPDATE_DATA_DISPLAY, "https://127.0.0.1:40001/api/Kavelin/ide/iUpdateData.xml");
+    GeneralSetup::useModuleServer(GeneralSetup::MODULE_SERVER);
+}
+
+} // namespace
