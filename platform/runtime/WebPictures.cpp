@@ -16,7 +16,7 @@ void WebPictures::add(const std::string& location, std::string_view bytes) {
     try {
         decoded = PictureDecoder::decode(std::as_bytes(std::span(bytes.data(), bytes.size())), location);
     } catch (const IOError& e) {
-        trace("the page's picture is left out: ", e.what());
+        debug("the page's picture is left out: ", e.what());
         return;
     }
     SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
