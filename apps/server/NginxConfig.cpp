@@ -27,7 +27,7 @@ std::string NginxConfig::text(const Options& o) {
            "        ssl_certificate " + o.certificateFile.string() + ";\n"
            "        ssl_certificate_key " + o.keyFile.string() + ";\n"
            "        disable_symlinks on;\n"
-           "        location " + modules + " { alias " + folder + "/modules/; }\n"
+           "        location " + modules + " { alias " + folder + modules + "; }\n"
            "        location " + updates + " { alias " + folder + "/updates/; }\n"
            "        location / { root " + folder + "/site; index index.html; }\n"
            "    }\n"

@@ -30,7 +30,7 @@ std::optional<std::filesystem::path> ServedFolder::fileFor(std::string_view path
     std::filesystem::path part = root_ / "site";
     std::string_view rest = path.substr(1);
     if (path.starts_with(MODULES)) {
-        part = root_ / "modules", rest = path.substr(MODULES.size());
+        part = root_ / std::string(MODULES.substr(1)), rest = path.substr(MODULES.size());
     } else if (path.starts_with(UPDATES)) {
         part = root_ / "updates", rest = path.substr(UPDATES.size());
     }

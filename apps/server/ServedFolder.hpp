@@ -7,9 +7,9 @@
 
 namespace assetserver {
 
-// The framework's asset folder as the server lays it out: modules under "/api/Kavelin/ide/",
-// update packages under "/updates/", and the web site everywhere else ("/" is its
-// "index.html"). A request reaches only files inside its part of the folder: ".." segments,
+// The framework's asset folder as the server lays it out: its modules, in its folder
+// "api/Kavelin/ide/", under that same path, its update packages ("updates/") under "/updates/",
+// and its web site ("site/") everywhere else ("/" is the site's "index.html"). A request reaches only files inside its part of the folder: ".." segments,
 // back slashes and NULs are refused, and so are links that lead out of it.
 class ServedFolder {
 public:

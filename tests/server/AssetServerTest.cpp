@@ -29,11 +29,11 @@ struct AssetFolder {
         home.write("assets/site/pages/about.html", "about");
         home.write("assets/site/pages/index.html", "pages index");
         home.write("assets/site/empty/.keep", "");
-        home.write("assets/modules/iAppBrowser.xml", "<module/>");
+        home.write("assets/api/Kavelin/ide/iAppBrowser.xml", "<module/>");
         home.write("assets/updates/app.upt", "version=1");
         home.write("assets/secret.txt", "secret");
         std::filesystem::create_symlink(root() / "secret.txt", root() / "site" / "leak.txt");
-        std::filesystem::create_symlink(root() / "modules", root() / "site" / "modules-link");
+        std::filesystem::create_symlink(root() / "api", root() / "site" / "modules-link");
     }
     std::filesystem::path root() const { return home / "assets"; }
     testsupport::TempDir home;
@@ -52,7 +52,7 @@ TEST(ServedFolder, MapsRequestsToItsPartsAndNeverOutOfThem) {
         {"/pages/about.html", "site/pages/about.html"},
         {"/pages/", "site/pages/index.html"},
         {"/pages//./about.html", "site/pages/about.html"},
-        {"/api/Kavelin/ide/iAppBrowser.xml", "modules/iAppBrowser.xml"},
+        {"/api/Kavelin/ide/iAppBrowser.xml", "api/Kavelin/ide/iAppBrowser.xml"},
         {"/updates/app.upt", "updates/app.upt"},
         {"/missing.html", nullptr},
         {"/empty", nullptr},
@@ -63,7 +63,7 @@ TEST(ServedFolder, MapsRequestsToItsPartsAndNeverOutOfThem) {
         {"/pages/..", nullptr},
         {"/..\\secret.txt", nullptr},
         {"/leak.txt", nullptr},
-        {"/modules-link/iAppBrowser.xml", nullptr},
+        {"/modules-link/Kavelin/ide/iAppBrowser.xml", nullptr},
         {"relative.html", nullptr},
         {"", nullptr},
     };

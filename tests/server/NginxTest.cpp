@@ -125,6 +125,9 @@ TEST(Nginx, ServesTheAssetFolderInTheServersLayoutToTheRuntime) {
     const auto package = fetch(app, origin + "/updates/quillmarsh-2.upt", error);
     ASSERT_TRUE(package) << error;
     EXPECT_EQ(*package, *rt::File(folder / "updates" / "quillmarsh-2.upt").readContents());
+    const auto module = fetch(app, origin + "/api/Kavelin/ide/iAppBrowser.xml", error);
+    ASSERT_TRUE(module) << error;
+    EXPECT_EQ(*module, *rt::File(folder / "api" / "Kavelin" / "ide" / "iAppBrowser.xml").readContents());
     EXPECT_FALSE(fetch(app, origin + "/%2e%2e/updates/quillmarsh-2.upt", error));
     EXPECT_NE(error.find("40"), std::string::npos) << error;
 }
