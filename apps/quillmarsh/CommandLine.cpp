@@ -86,10 +86,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --scale F           window size as a multiple of the design size (default 1)\n"
            "  --device SPEC       headless: the device to stand for, WIDTHxHEIGHT[,touch][,os=DESCRIPTION]\n"
-           "  --app-dir DIR       where the application's files are (default: beside the program)\n"
-           "  --storage-dir DIR   the application's lasting data (default $XDG_DATA_HOME/<id>)\n"
-           "  --cache-dir DIR     the application's cache, holding the best score (default $XDG_CACHE_HOME/<id>)\n"
-           "  --user-dir DIR      the user's home (default $HOME)\n"
+           + FlagList::DIRECTORY_USAGE +
            "  --verbose           also write the developers' debug lines to standard error (or RT_VERBOSE=1)\n"
            "Controls: tap or click to jump; Space, Up or a game controller's south button (A) does the same\n"
            "(on the main screen it starts a round, on the game-over screen it restarts); P, Escape or the\n"

@@ -6,17 +6,16 @@
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/utils/Interval.hpp"
-#include "runtime/Bitmap.hpp"
 #include "runtime/DisplayObjectContainer.hpp"
 #include "runtime/Error.hpp"
-#include "runtime/File.hpp"
 #include "runtime/MouseEvent.hpp"
+#include "runtime/LoadEvents.hpp"
+#include "runtime/Loader.hpp"
 #include "runtime/NetStatusEvent.hpp"
 #include "runtime/NetStream.hpp"
-#include "runtime/PictureDecoder.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Trace.hpp"
-#include "runtime/URLLoader.hpp"
+#include "runtime/URLRequest.hpp"
 #include "runtime/Video.hpp"
 
 namespace kavelin {
@@ -52,7 +51,7 @@ std::function<void()> Introduction::whileAlive(void (Introduction::*step)()) {
 void Introduction::initIntro(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
     if (weak_from_this().expired()) throw rt::Error("An introduction is made with std::make_shared before it starts.");
     container_ = container;
-    objLoader_ = std::make_shared<rt::Bitmap>();
+    objLoader_ = std::make_shared<rt::Loader>();
     connectionFile_.connect(nullptr);
     stream_ = std::make_shared<rt::NetStream>(connectionFile_);
     stream_->on<rt::NetStatusEvent>(
@@ -68,25 +67,22 @@ void Introduction::initIntro(const std::shared_ptr<rt::DisplayObjectContainer>& 
     }
 }
 
-// Decodes on a later loop turn, as a load from the runtime would answer.
+// The loader answers on a later loop turn.
 void Introduction::loadImage() {
-    rt::Runtime::current().post(
-        [this, address = entry().first] {
-            try {
-                objLoader_->setBitmapData(rt::PictureDecoder::load(rt::File(rt::URLLoader::localPath(address))));
-            } catch (const rt::Error& error) {
-                rt::trace("Introduction: ", error.what(), "; passed over");
-                nextPass();
-                return;
-            }
-            imageLoaded();
+    objLoader_->addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { imageLoaded(); }, imageLoading_);
+    objLoader_->on<rt::IOErrorEvent>(
+        rt::IOErrorEvent::IO_ERROR,
+        [this](rt::IOErrorEvent& error) {
+            rt::trace("Introduction: ", error.text, "; passed over");
+            nextPass();
         },
         imageLoading_);
+    objLoader_->load(rt::URLRequest(entry().first));
 }
 
 void Introduction::imageLoaded() {
     const ResolutionProperties device = known(GeneralSetup::deviceResolution);
-    rt::Bitmap& image = *objLoader_;
+    rt::Loader& image = *objLoader_;
     if (adaptRatio_ && image.height() > device.height()) {
         SampleResize::widthToHeight(image, device.height());
         image.setX(device.width() / 2 - image.width() / 2);
@@ -156,7 +152,7 @@ void Introduction::imageAfterFade() {
         [this] {
             if (const auto container = container_.lock()) container->removeChild(objLoader_.get());
             imageLoading_.cancelAll();
-            objLoader_ = std::make_shared<rt::Bitmap>();
+            objLoader_ = std::make_shared<rt::Loader>();
             loadImage();
         },
         scope_);

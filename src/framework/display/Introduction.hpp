@@ -11,8 +11,8 @@
 #include <vector>
 
 namespace rt {
-class Bitmap;
 class DisplayObjectContainer;
+class Loader;
 class NetStatusEvent;
 class NetStream;
 class Video;
@@ -33,8 +33,9 @@ namespace kavelin {
 // Made with std::make_shared: what the fades call back is tied to the introduction's life.
 class Introduction : public rt::EventDispatcher, public std::enable_shared_from_this<Introduction> {
 public:
-    // A file's address (relative to the application directory, or a local location the
-    // runtime can load), then its type, one of IntroductionType's.
+    // A file's address (relative to the application directory, or any location rt::Loader
+    // serves: images come through it, videos through rt::NetStream), then its type, one of
+    // IntroductionType's.
     using Entry = std::pair<std::string, std::string>;
 
     // Throws rt::Error when `files` is empty. Only stores: nothing is shown.
@@ -58,7 +59,7 @@ public:
     bool adaptRatio() const { return adaptRatio_; }
     // The image on screen, the video display and its stream; null before initIntro and,
     // for the image, once the sequence is over.
-    const std::shared_ptr<rt::Bitmap>& objLoader() const { return objLoader_; }
+    const std::shared_ptr<rt::Loader>& objLoader() const { return objLoader_; }
     const std::shared_ptr<rt::Video>& video() const { return video_; }
     const std::shared_ptr<rt::NetStream>& stream() const { return stream_; }
 
@@ -81,7 +82,7 @@ private:
     double intervalApresentation_;
     std::uint32_t totalFiles_;
     std::uint32_t currentFileRead_ = 0;
-    std::shared_ptr<rt::Bitmap> objLoader_;
+    std::shared_ptr<rt::Loader> objLoader_;
     std::shared_ptr<rt::Video> video_;
     rt::NetConnection connectionFile_;
     std::shared_ptr<rt::NetStream> stream_;

@@ -6,6 +6,7 @@
 #include "framework/events/KavelinEvent.hpp"
 #include "runtime/Bitmap.hpp"
 #include "runtime/Error.hpp"
+#include "runtime/Loader.hpp"
 #include "runtime/NetStatusEvent.hpp"
 #include "runtime/NetStream.hpp"
 #include "runtime/Sprite.hpp"
@@ -87,6 +88,12 @@ struct IntroRun {
     std::uint64_t lastTurnFrom = 0;
 };
 
+// The picture a loader shows, or null.
+SDL_Surface* pictureOf(const rt::Loader& loader) {
+    const auto* bitmap = dynamic_cast<const rt::Bitmap*>(loader.content().get());
+    return bitmap ? bitmap->bitmapData() : nullptr;
+}
+
 // Loads the image entry due now, in the next loop turn, and checks how it shows: it fades in
 // over 20 frames from its loading and out over 20 frames from 5 s after it. Answers when the
 // fade-out ended.
@@ -95,7 +102,7 @@ double expectImageShown(IntroRun& run) {
     run.app().turn();
     const auto image = run.intro->objLoader();
     EXPECT_TRUE(run.showing(image));
-    EXPECT_NE(image->bitmapData(), nullptr);
+    EXPECT_NE(pictureOf(*image), nullptr);
     const double loadedAt = run.nowMs();
     EXPECT_EQ(run.framesUntil([&] { return image->alpha() == 1; }, beforeLoading), 20);
     run.advanceTo(loadedAt + 4999);
@@ -246,7 +253,7 @@ TEST(IntroductionPicture, AnImageCentredOnTheTintedScreen) {
         EXPECT_TRUE(sameColour(pixelAt(*picture, x, y), NAVY)) << "the tint at " << x << ", " << y;
     }
     // The picture at its own size, its top-left corner at (80, 160).
-    const rt::SurfacePtr own(SDL_ConvertSurfaceFormat(image->bitmapData(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const rt::SurfacePtr own(SDL_ConvertSurfaceFormat(pictureOf(*image), SDL_PIXELFORMAT_ARGB8888, 0));
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{160, 190}, {160, 126}, {5, 5}, {314, 474}}) {
         EXPECT_TRUE(sameColour(pixelAt(*picture, 80 + x, 160 + y), pixelAt(*own, x, y)))
             << "the image at " << x << ", " << y;
