@@ -49,7 +49,7 @@ struct HttpsServer::Rule {
     std::uint64_t length = 0;
 };
 
-HttpsServer::HttpsServer(Certificate certificate, std::size_t workers) {
+HttpsServer::HttpsServer(Certificate certificate, std::size_t workers, int port) {
     const auto id = identity(certificate);
     server_ = std::make_unique<httplib::SSLServer>(id.certificate, id.key);
     if (!server_->is_valid()) throw std::runtime_error("cannot start the test HTTPS server");
@@ -66,7 +66,7 @@ HttpsServer::HttpsServer(Certificate certificate, std::size_t workers) {
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listening = socket;
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) throw std::runtime_error("cannot bind the test HTTPS server");
     // The library listens with a backlog of 5: many clients connecting at once would lose
     // their first SYN and wait a second for the next.

@@ -49,7 +49,8 @@ public:
     };
 
     // `workers`: the requests it serves at once, connections kept alive between them included.
-    explicit HttpsServer(Certificate certificate = Certificate::TRUSTED, std::size_t workers = 32);
+    // `port`: 0 for a free one, or the port of a server stopped before, to start it again.
+    explicit HttpsServer(Certificate certificate = Certificate::TRUSTED, std::size_t workers = 32, int port = 0);
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;

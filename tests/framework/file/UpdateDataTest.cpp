@@ -7,12 +7,14 @@
 #include "support/FileSizeLimit.hpp"
 #include "support/Headless.hpp"
 #include "support/HttpsServer.hpp"
+#include "support/RunUntil.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,11 @@ std::filesystem::path applicationWith(const testsupport::TempDir& dir, const std
 
 class UpdateDataTest : public ::testing::Test {
 protected:
-    explicit UpdateDataTest(std::vector<std::pair<std::string, std::string>> appFiles = {})
+    explicit UpdateDataTest(std::vector<std::pair<std::string, std::string>> appFiles = {},
+                            rt::HttpSettings http = HttpsServer::clientSettings())
         : app([&] {
               testsupport::Headless::Options options;
-              options.http = HttpsServer::clientSettings();
+              options.http = std::move(http);
               options.applicationDirectory = applicationWith(apps, appFiles);
               return options;
           }()) {
@@ -228,7 +231,8 @@ TEST_F(NotesInTheApplicationTest, TheNotesPackageStoresAXmlAndCPng) {
 
 class UpdateOverOldFilesTest : public UpdateDataTest {
 protected:
-    UpdateOverOldFilesTest() {
+    explicit UpdateOverOldFilesTest(rt::HttpSettings http = HttpsServer::clientSettings())
+        : UpdateDataTest({}, std::move(http)) {
         std::filesystem::create_directories(folder());
         std::filesystem::copy_file(apps.write("old-a", "old a"), folder() / "a.xml");
         std::filesystem::copy_file(apps.write("old-c", "old c"), folder() / "c.png");
@@ -278,6 +282,73 @@ TEST_F(UpdateOverOldFilesTest, ATargetThatCannotBeReplacedLeavesEveryOldFile) {
     EXPECT_EQ(testsupport::readFile(folder() / "a.xml"), "old a");
     EXPECT_EQ(testsupport::readFile(folder() / "c.png"), "old c");
     EXPECT_NE(last.find("d.txt"), std::string::npos) << last;
+}
+
+// A server that goes away, comes back on the same port, or answers too slowly: each update
+// ends in its completion or its error, in bounded time, with the old files whole or every new
+// one in place.
+class UpdateUnderNetworkFaultsTest : public UpdateOverOldFilesTest {
+protected:
+    UpdateUnderNetworkFaultsTest() : UpdateOverOldFilesTest(quickToGiveUp()) { start(0); }
+
+    static rt::HttpSettings quickToGiveUp() {
+        rt::HttpSettings settings = HttpsServer::clientSettings();
+        settings.stallTimeout = 400ms;
+        return settings;
+    }
+    void start(int port) { flaky = std::make_unique<HttpsServer>(HttpsServer::Certificate::TRUSTED, 8, port); }
+    // The package of a.xml and c.png, whose c.png the caller serves.
+    void serveUpdate() {
+        flaky->serve("/a.xml", "new a");
+        flaky->serve("/notes.upt", package("2", flaky->url("/a.xml") + "," + flaky->url("/c.png")));
+    }
+    void updateAndWait() {
+        events.clear();
+        updater.update("Secret", ServerDirectory(flaky->url("/notes.upt")));
+        runUntilAnEvent();
+    }
+    bool asked(const std::string& path) const {
+        for (const HttpsServer::Received& request : flaky->received())
+            if (request.target == path) return true;
+        return false;
+    }
+
+    std::unique_ptr<HttpsServer> flaky;
+};
+
+TEST_F(UpdateUnderNetworkFaultsTest, AServerStoppedMidDownloadAndStartedAgainIsUpdatedOnTheNextTry) {
+    serveUpdate();
+    flaky->hold("/c.png", "new c", 2);
+    updater.update("Secret", ServerDirectory(flaky->url("/notes.upt")));
+    testsupport::runUntil(app, [&] { return asked("/c.png"); });
+    const int port = flaky->port();
+    flaky.reset();
+    runUntilAnEvent();
+    expectOldFilesOnly();
+
+    // While it is down, the package itself cannot be read.
+    events.clear();
+    updater.update("Secret", ServerDirectory("https://127.0.0.1:" + std::to_string(port) + "/notes.upt"));
+    runUntilAnEvent();
+    EXPECT_EQ(events, Names{"readUptError"});
+    EXPECT_EQ(testsupport::readFile(folder() / "a.xml"), "old a");
+
+    start(port);
+    serveUpdate();
+    flaky->serve("/c.png", "new c");
+    updateAndWait();
+    EXPECT_EQ(events, Names{"updateComplete"});
+    EXPECT_EQ(stored(), (Names{"a.xml", "c.png"}));
+    EXPECT_EQ(testsupport::readFile(folder() / "a.xml"), "new a");
+    EXPECT_EQ(testsupport::readFile(folder() / "c.png"), "new c");
+}
+
+TEST_F(UpdateUnderNetworkFaultsTest, AnAnswerThatStallsEndsInTheErrorPath) {
+    serveUpdate();
+    flaky->hold("/c.png", "new c", 2);
+    updateAndWait();
+    expectOldFilesOnly();
+    EXPECT_NE(last.find("/c.png"), std::string::npos) << last;
 }
 
 } // namespace
