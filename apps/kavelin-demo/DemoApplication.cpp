@@ -48,7 +48,8 @@ DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
     greeting_->setHeight(20);
     greeting_->setY(DESIGN_HEIGHT - 30);
     stage_.addChild(container_);
-    container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT), true, 0x20303C);
+    container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT), nullptr, true,
+                        0x20303C);
 }
 
 DemoApplication::~DemoApplication() { stage_.removeChild(container_.get()); }

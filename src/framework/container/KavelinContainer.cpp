@@ -5,6 +5,7 @@
 #include "framework/container/TitleBar.hpp"
 #include "framework/container/UpdateAlerts.hpp"
 #include "framework/container/VerifyChild.hpp"
+#include "framework/display/Introduction.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/events/iMouseEvent.hpp"
 #include "framework/file/TempData.hpp"
@@ -37,8 +38,9 @@ KavelinContainer::~KavelinContainer() = default;
 
 rt::Stage& KavelinContainer::stage() const { return *stage_; }
 
-void KavelinContainer::initApp(std::string_view os, const ResolutionProperties& resolution, bool useBar,
-                               std::uint32_t colorBackground, std::string scaleKavelinMode) {
+void KavelinContainer::initApp(std::string_view os, const ResolutionProperties& resolution,
+                               std::shared_ptr<Introduction> introduction, bool useBar, std::uint32_t colorBackground,
+                               std::string scaleKavelinMode) {
     if (!stage_) {
         rt::Stage* parentStage = dynamic_cast<rt::Stage*>(parent());
         if (!parentStage) throw rt::Error(NO_STAGE);
@@ -50,6 +52,7 @@ void KavelinContainer::initApp(std::string_view os, const ResolutionProperties& 
     SimpleSetup::os = GeneralSetup::os;
     if (GeneralSetup::allCacheAsBitmap) setCacheAsBitmap(true);
     resolution_ = resolution;
+    intro_ = std::move(introduction);
     useBar_ = useBar;
     scaleKavelinMode_ = std::move(scaleKavelinMode);
     colorBackground_ = colorBackground;
@@ -145,6 +148,17 @@ void KavelinContainer::initIDE() {
 
     ScaleRatio::update();
 
+    if (intro_) {
+        setBGColor(intro_->colorBackground);
+        intro_->addEventListener(KavelinEvent::END_INTRODUCTION, [this](rt::Event&) { onEndIntroduction(); }, scope_);
+        intro_->initIntro(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+        return;
+    }
+    setBGColor(colorBackground_);
+    showApplication();
+}
+
+void KavelinContainer::onEndIntroduction() {
     setBGColor(colorBackground_);
     showApplication();
 }

@@ -21,6 +21,7 @@ class TextField;
 namespace kavelin {
 
 class Interval;
+class Introduction;
 class TempData;
 class TitleBar;
 class UpdateData;
@@ -53,8 +54,11 @@ public:
     ~KavelinContainer() override;
 
     // The start call; see the class comment. `os` is one of the OS tags, `resolution` the
-    // design resolution. An empty `scaleKavelinMode` leaves the stage's scale mode as it is.
-    void initApp(std::string_view os, const ResolutionProperties& resolution, bool useBar = false,
+    // design resolution. With an `introduction`, the background takes its colour and it plays
+    // first; ON_INIT_APP comes once it has ended, and the window buttons are not shown then. An
+    // empty `scaleKavelinMode` leaves the stage's scale mode as it is.
+    void initApp(std::string_view os, const ResolutionProperties& resolution,
+                 std::shared_ptr<Introduction> introduction = nullptr, bool useBar = false,
                  std::uint32_t colorBackground = COLOR_BACKGROUND, std::string scaleKavelinMode = rt::Stage::NO_SCALE);
 
     // Adds `child` on top of the object layer, scaled by ratioScale when it is an iDisplay.
@@ -119,11 +123,13 @@ public:
     std::uint32_t colorBackground() const { return colorBackground_; }
     const rt::ColorTransform& cTransform() const { return cTransform_; }
     const std::optional<ResolutionProperties>& resolution() const { return resolution_; }
+    const std::shared_ptr<Introduction>& intro() const { return intro_; }
 
 private:
     rt::Stage& stage() const;
     void getProperties();
     void initIDE();
+    void onEndIntroduction();
     void showApplication();
     void onResize();
     void onExit();
@@ -140,6 +146,7 @@ private:
     std::uint32_t colorBackground_ = COLOR_BACKGROUND;
     rt::ColorTransform cTransform_;
     std::optional<ResolutionProperties> resolution_;
+    std::shared_ptr<Introduction> intro_;
     bool initialised_ = false;
 
     ContainerAlerts alerts_{*this};

@@ -23,7 +23,7 @@ struct ContainerScene {
 
     // initApp with the design resolution and the bar.
     void start(std::string_view os, double designWidth, double designHeight, bool useBar = true) {
-        container->initApp(os, kavelin::ResolutionProperties(designWidth, designHeight), useBar);
+        container->initApp(os, kavelin::ResolutionProperties(designWidth, designHeight), nullptr, useBar);
     }
 
     static testsupport::Headless::Options options(std::optional<std::string_view> device) {
