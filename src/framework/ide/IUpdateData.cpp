@@ -11,7 +11,6 @@
 #include "framework/system/GeneralSetup.hpp"
 #include "runtime/Error.hpp"
 #include "runtime/LoadEvents.hpp"
-#include "runtime/ModuleParts.hpp"
 #include "runtime/TextField.hpp"
 
 #include <algorithm>
@@ -62,7 +61,7 @@ struct IUpdateData::Parts {
 
 IUpdateData::IUpdateData(std::function<void()> callUpdateComplete, std::function<void()> callUpdateError)
     : callUpdateComplete(std::move(callUpdateComplete)), callUpdateError(std::move(callUpdateError)),
-      imageApp_(std::make_shared<ContentLoader>()) {
+      module_(*this, &OutIDE::ideUpdateData, requiredParts()), imageApp_(std::make_shared<ContentLoader>()) {
     imageApp_->addEventListener(LoadersEvent::CHARGE_COMPLETE, [this](rt::Event&) { pictureLoaded(); }, scope_);
     imageApp_->on<rt::IOErrorEvent>(
         rt::IOErrorEvent::IO_ERROR,
@@ -84,7 +83,10 @@ void IUpdateData::initUpdateData(const std::string& password, const ServerDirect
     if (!asInitialized_) {
         if (!updateData_) makeUpdaters();
         asInitialized_ = true;
-        obtainModule();
+        module_.obtain(
+            GeneralSetup::UPDATE_DATA_DISPLAY,
+            [this](const std::shared_ptr<rt::DisplayObject>& root) { moduleReady(root); },
+            [this](const std::string& cause) { moduleFailed(cause); });
         return;
     }
     // Still loading: the module's arrival prepares the latest request.
@@ -106,47 +108,14 @@ void IUpdateData::makeUpdaters() {
             updater->addEventListener(type, [this](rt::Event&) { failed(); }, scope_);
 }
 
-void IUpdateData::obtainModule() {
-    holder_ = OutIDE::loaded();
-    const bool held = holder_->ideUpdateData != nullptr;
-    updateDataDisplay_ = held ? holder_->ideUpdateData : std::make_shared<ContentLoader>();
-    updateDataDisplay_->addEventListener(LoadersEvent::CHARGE_COMPLETE, [this](rt::Event&) { moduleReady(); },
-                                         moduleLoad_);
-    if (held) {
-        LoadersEvent complete(LoadersEvent::CHARGE_COMPLETE);
-        updateDataDisplay_->dispatchEvent(complete);
-        return;
-    }
-    updateDataDisplay_->addEventListener(
-        LoadersEvent::CHARGE,
-        [this](rt::Event&) {
-            LoadersEvent charge(LoadersEvent::CHARGE);
-            dispatchEvent(charge);
-        },
-        moduleLoad_);
-    updateDataDisplay_->on<rt::IOErrorEvent>(
-        rt::IOErrorEvent::IO_ERROR, [this](rt::IOErrorEvent& error) { moduleFailed(error.text); }, moduleLoad_);
-    updateDataDisplay_->requireParts(requiredParts());
-    updateDataDisplay_->load(rt::URLRequest(GeneralSetup::UPDATE_DATA_DISPLAY));
-}
-
-void IUpdateData::moduleReady() {
-    moduleLoad_.cancelAll();
-    // A loader taken from the holder was not necessarily loaded with these requirements.
-    const std::shared_ptr<rt::DisplayObject> root = updateDataDisplay_->sourceModule;
-    if (!root) return moduleFailed(GeneralSetup::UPDATE_DATA_DISPLAY + " holds no display module.");
-    if (std::optional<std::string> fault = rt::ModuleParts::check(*root, requiredParts()))
-        return moduleFailed(GeneralSetup::UPDATE_DATA_DISPLAY + ": " + *fault);
+void IUpdateData::moduleReady(const std::shared_ptr<rt::DisplayObject>& root) {
     parts_ = std::make_unique<Parts>(TemplateParts(root));
     LoadersEvent complete(LoadersEvent::CHARGE_COMPLETE);
     if (!dispatchEvent(complete)) return;
-    holder_->ideUpdateData = updateDataDisplay_;
     prepare();
 }
 
 void IUpdateData::moduleFailed(const std::string& cause) {
-    moduleLoad_.cancelAll();
-    updateDataDisplay_.reset();
     // The next request fetches the module again.
     asInitialized_ = false;
     rt::IOErrorEvent error(cause);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ide/RemoteModule.hpp"
 #include "framework/net/ServerDirectory.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Scope.hpp"
@@ -48,15 +49,14 @@ public:
 
     // The module's root while the module is ready, or null.
     std::shared_ptr<rt::DisplayObjectContainer> root() const;
-    const std::shared_ptr<ContentLoader>& updateDataDisplay() const { return updateDataDisplay_; }
+    const std::shared_ptr<ContentLoader>& updateDataDisplay() const { return module_.loader(); }
     bool asInitialized() const { return asInitialized_; }
 
 private:
     struct Parts;
 
     void makeUpdaters();
-    void obtainModule();
-    void moduleReady();
+    void moduleReady(const std::shared_ptr<rt::DisplayObject>& root);
     void moduleFailed(const std::string& cause);
     void prepare();
     void show();
@@ -69,8 +69,7 @@ private:
     // The alert's button closes the display while this object lives.
     std::function<void()> closing();
 
-    std::shared_ptr<OutIDE> holder_;
-    std::shared_ptr<ContentLoader> updateDataDisplay_;
+    RemoteModule module_;
     std::unique_ptr<Parts> parts_;
     bool asInitialized_ = false;
     std::unique_ptr<UpdateData> updateData_;
@@ -83,7 +82,6 @@ private:
     bool shown_ = false;
     // Alive as long as this object: what the alerts hold to reach it.
     std::shared_ptr<IUpdateData*> self_ = std::make_shared<IUpdateData*>(this);
-    rt::Scope moduleLoad_;
     rt::Scope scope_;
 };
 

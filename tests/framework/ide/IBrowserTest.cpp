@@ -1,0 +1,339 @@
+#include "framework/container/KavelinContainer.hpp"
+#include "framework/events/KavelinEvent.hpp"
+#include "framework/events/LoadersEvent.hpp"
+#include "framework/ide/IBrowser.hpp"
+#include "framework/ide/OutIDE.hpp"
+#include "framework/loaders/ContentLoader.hpp"
+#include "framework/system/GeneralSetup.hpp"
+#include "framework/system/OS.hpp"
+#include "runtime/LoadEvents.hpp"
+#include "runtime/LocationChangeEvent.hpp"
+#include "runtime/StageWebView.hpp"
+#include "runtime/TextField.hpp"
+#include "runtime/WebErrorPage.hpp"
+#include "runtime/WebViewport.hpp"
+#include "support/Headless.hpp"
+#include "support/HttpsServer.hpp"
+#include "support/RefusedPort.hpp"
+#include "support/RunUntil.hpp"
+#include "support/TempDir.hpp"
+
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kavelin::GeneralSetup;
+using kavelin::IBrowser;
+using kavelin::KavelinEvent;
+using kavelin::OutIDE;
+using testsupport::HttpsServer;
+
+const std::filesystem::path SERVED = QUILL_TEST_ASSETS "/framework/server";
+const std::string MODULE_PATH = "/api/Kavelin/ide/iAppBrowser.xml";
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 800;
+
+// The project's module and web site on a server, and a browser for an application started in
+// its container on a 480 by 800 stage.
+class BrowserScene {
+public:
+    BrowserScene() : app(options()) {
+        server.serveFolder(SERVED);
+        GeneralSetup::BROWSER_DISPLAY = server.url(MODULE_PATH);
+        GeneralSetup::INITIAL_PAGE_WEB = server.url("/site/index.html");
+        app.runtime().resizeStage(WIDTH, HEIGHT);
+        app.stage().addChild(container);
+        container->initApp(kavelin::OS::ANDROID, kavelin::ResolutionProperties(WIDTH, HEIGHT));
+        browser->on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR,
+                                      [this](rt::IOErrorEvent& error) { faults.push_back(error.text); });
+        browser->addEventListener(KavelinEvent::ON_CLOSE_BROWSER, [this](rt::Event&) { closes.push_back("browser"); });
+        container->addEventListener(KavelinEvent::ON_CLOSE_BROWSER,
+                                    [this](rt::Event&) { closes.push_back("container"); });
+    }
+    ~BrowserScene() { GeneralSetup::useModuleServer(GeneralSetup::MODULE_SERVER); }
+
+    static testsupport::Headless::Options options() {
+        testsupport::Headless::Options options;
+        options.http = HttpsServer::clientSettings();
+        return options;
+    }
+
+    void runUntil(const std::function<bool()>& done) { testsupport::runUntil(app, done); }
+    // Runs until the web view's page and everything it names are in; call it right after what
+    // sets a page out.
+    void settle() {
+        runUntil([this] { return browser->html() != nullptr; });
+        bool complete = false;
+        rt::Scope listening;
+        browser->html()->addEventListener(rt::Event::COMPLETE, [&complete](rt::Event&) { complete = true; }, listening);
+        runUntil([&complete] { return complete; });
+    }
+    std::shared_ptr<rt::DisplayObject> part(std::string_view name) const { return browser->toolbar()->getChildByName(name); }
+    rt::TextField& addressField() const {
+        return dynamic_cast<rt::TextField&>(
+            *std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("link"))->getChildByName("link"));
+    }
+    bool busy() const { return part("browserLoader")->visible(); }
+    void press(std::string_view button) {
+        const std::shared_ptr<rt::DisplayObject> found = part(button);
+        app.tap(found->x() + 16, found->y() + 16);
+    }
+    bool open() const { return browser->parent() == container.get(); }
+    std::size_t requestsFor(const std::string& path) const {
+        std::size_t count = 0;
+        for (const auto& r : server.received()) count += r.target == path;
+        return count;
+    }
+    // Taps the web view on the first link to `location`.
+    void tapLink(const std::string& location) {
+        rt::WebViewport& viewport = *browser->html()->viewport();
+        for (int y = 0; y < viewport.viewHeight(); y += 3) {
+            for (int x = 0; x < viewport.viewWidth(); x += 4) {
+                if (viewport.linkAt(x, y) != location) continue;
+                app.tap(viewport.x() + x, viewport.y() + y);
+                return;
+            }
+        }
+        FAIL() << "no link to " << location;
+    }
+
+    HttpsServer server;
+    testsupport::Headless app;
+    std::shared_ptr<kavelin::KavelinContainer> container =
+        std::make_shared<kavelin::KavelinContainer>(app.runtime().stagePtr());
+    std::shared_ptr<OutIDE> holder = OutIDE::create();
+    std::shared_ptr<IBrowser> browser = std::make_shared<IBrowser>();
+    std::vector<std::string> faults;
+    std::vector<std::string> closes;
+};
+
+TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
+    BrowserScene scene;
+    int charges = 0;
+    scene.browser->addEventListener(kavelin::LoadersEvent::CHARGE_COMPLETE, [&charges](rt::Event&) { ++charges; });
+    scene.browser->initBrowser();
+    EXPECT_FALSE(scene.open()) << "not before its module is in";
+    scene.runUntil([&] { return scene.browser->html() != nullptr; });
+    EXPECT_EQ(charges, 1);
+    EXPECT_TRUE(scene.open());
+    EXPECT_EQ(scene.container->getChildAt(scene.container->numChildren() - 1).get(), scene.browser.get())
+        << "above the object layer";
+    EXPECT_TRUE(scene.busy()) << "while the page is on its way";
+    EXPECT_EQ(scene.browser->parseLink(), std::nullopt);
+    EXPECT_DOUBLE_EQ(scene.browser->percentLoaded(), 100);
+    scene.settle();
+    rt::StageWebView& html = *scene.browser->html();
+    EXPECT_EQ(html.location(), GeneralSetup::INITIAL_PAGE_WEB);
+    EXPECT_EQ(html.title(), "Quillmarsh home");
+    EXPECT_EQ(scene.addressField().text(), GeneralSetup::INITIAL_PAGE_WEB);
+    EXPECT_FALSE(scene.busy());
+    EXPECT_EQ(html.viewPort(), rt::Rectangle(0, IBrowser::BAR_HEIGHT, WIDTH, HEIGHT - IBrowser::BAR_HEIGHT));
+    EXPECT_EQ(html.viewport()->parent(), &scene.app.stage());
+
+    struct Placed {
+        const char* part;
+        double x, y, width;
+    };
+    const Placed placed[] = {
+        {"upBar", 0, 0, WIDTH},         {"back", 3, 1, 32},     {"next", 37, 1, 32},     {"nStop", 71, 1, 32},
+        {"update", 105, 1, 32},         {"home", 139, 1, 32},   {"backLink", 184, 5, 150},
+        {"link", 188, 7.4, 142},        {"browserLoader", 342, 8.4, -1}, {"close", 449, 1, 32},
+    };
+    for (std::size_t i = 0; i < std::size(placed); ++i) {
+        const Placed& p = placed[i];
+        SCOPED_TRACE(p.part);
+        const std::shared_ptr<rt::DisplayObject> found = scene.part(p.part);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(scene.browser->toolbar()->getChildIndex(found.get()), static_cast<int>(i)) << "added in this order";
+        EXPECT_DOUBLE_EQ(found->x(), p.x);
+        EXPECT_DOUBLE_EQ(found->y(), p.y);
+        if (p.width >= 0) {
+            EXPECT_NEAR(found->width(), p.width, 0.5);
+        }
+    }
+    EXPECT_DOUBLE_EQ(scene.addressField().width(), 142);
+    EXPECT_EQ(scene.holder->ideBrowser, scene.browser->browser());
+}
+
+TEST(IBrowser, TheToolbarsButtonsMoveThroughTheHistoryReloadGoHomeAndStop) {
+    BrowserScene scene;
+    const std::string home = GeneralSetup::INITIAL_PAGE_WEB;
+    const std::string game = scene.server.url("/site/game.html");
+    scene.browser->initBrowser();
+    scene.settle();
+    scene.tapLink(game);
+    scene.settle();
+    ASSERT_EQ(scene.browser->html()->location(), game);
+
+    struct Step {
+        const char* button;
+        std::string location;
+    };
+    const Step steps[] = {{"back", home}, {"next", game}, {"update", game}, {"home", home}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        scene.press(step.button);
+        EXPECT_TRUE(scene.busy());
+        scene.settle();
+        EXPECT_EQ(scene.browser->html()->location(), step.location);
+        EXPECT_EQ(scene.addressField().text(), step.location);
+        EXPECT_FALSE(scene.busy());
+    }
+    // With nothing ahead, forward sets nothing out and the sign stays hidden.
+    scene.press("next");
+    EXPECT_FALSE(scene.busy());
+    EXPECT_FALSE(scene.browser->html()->loading());
+
+    // Stop abandons the page on its way and hides the sign; the page shown stays.
+    scene.server.hold("/site/slow.html", "<title>Slow</title>", 4);
+    scene.addressField().setText(scene.server.url("/site/slow.html"));
+    scene.app.tap(250, 17);
+    scene.app.key(SDLK_RETURN);
+    scene.app.runFrames(2);
+    ASSERT_TRUE(scene.busy());
+    scene.press("nStop");
+    EXPECT_FALSE(scene.busy());
+    EXPECT_FALSE(scene.browser->html()->loading());
+    EXPECT_EQ(scene.browser->html()->location(), home);
+    scene.server.release("/site/slow.html");
+}
+
+TEST(IBrowser, EnterInTheAddressFieldKeepsATypedSchemeAndGivesOneWithoutItHttp) {
+    BrowserScene scene;
+    const testsupport::RefusedPort refused;
+    const std::string withScheme = scene.server.url("/site/updates.html");
+    // "https://127.0.0.1:<port>/page.html" without its scheme.
+    const std::string withoutScheme = refused.url("/page.html").substr(std::string("https://").size());
+    scene.browser->initBrowser();
+    scene.settle();
+
+    struct Case {
+        std::string typed;
+        std::string loaded;
+        std::string title;
+    };
+    const Case cases[] = {
+        {withScheme, withScheme, "Updates"},
+        {"  " + withoutScheme, "http://" + withoutScheme, std::string(rt::WebErrorPage::TITLE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::string> visits;
+        rt::Scope listening;
+        scene.browser->html()->on<rt::LocationChangeEvent>(
+            rt::LocationChangeEvent::LOCATION_CHANGING,
+            [&visits](rt::LocationChangeEvent& e) { visits.push_back(e.location); }, listening);
+        scene.addressField().setText("");
+        scene.app.tap(250, 17);
+        scene.app.type(c.typed);
+        EXPECT_EQ(scene.addressField().text(), c.typed);
+        scene.app.key(SDLK_RETURN);
+        EXPECT_EQ(visits, std::vector<std::string>{c.loaded});
+        EXPECT_TRUE(scene.busy());
+        scene.settle();
+        EXPECT_EQ(scene.browser->html()->location(), c.loaded);
+        EXPECT_EQ(scene.browser->html()->title(), c.title);
+        EXPECT_EQ(scene.addressField().text(), c.loaded);
+    }
+}
+
+TEST(IBrowser, ClosingReleasesTheWebViewAndTellsTheBrowserFirstThenTheContainer) {
+    BrowserScene scene;
+    scene.browser->initBrowser();
+    scene.settle();
+    const rt::WebViewport* viewport = scene.browser->html()->viewport();
+    // The container's listeners hear it after the browser has gone from the screen.
+    bool openWhenHeard = true;
+    scene.container->addEventListener(KavelinEvent::ON_CLOSE_BROWSER, [&](rt::Event&) {
+        openWhenHeard = scene.open() || scene.browser->html() != nullptr;
+    });
+    scene.press("close");
+    EXPECT_EQ(scene.closes, (std::vector<std::string>{"browser", "container"}));
+    EXPECT_FALSE(openWhenHeard);
+    EXPECT_EQ(scene.browser->html(), nullptr);
+    for (int i = 0; i < scene.app.stage().numChildren(); ++i)
+        EXPECT_NE(scene.app.stage().getChildAt(i).get(), viewport);
+
+    // Opened again with the module it has, at the address asked for.
+    scene.browser->getURL(scene.server.url("/site/game.html"));
+    EXPECT_TRUE(scene.open()) << "at once";
+    EXPECT_EQ(scene.browser->parseLink(), scene.server.url("/site/game.html"));
+    scene.settle();
+    EXPECT_EQ(scene.browser->html()->title(), "The game");
+    EXPECT_EQ(scene.requestsFor(MODULE_PATH), 1u);
+}
+
+TEST(IBrowser, OpeningAgainWhileOpenReleasesTheEarlierWebViewFirst) {
+    BrowserScene scene;
+    scene.browser->initBrowser();
+    scene.settle();
+    const rt::StageWebView* first = scene.browser->html();
+    scene.browser->initBrowser(scene.server.url("/site/game.html"));
+    ASSERT_NE(scene.browser->html(), first);
+    int viewports = 0;
+    for (int i = 0; i < scene.app.stage().numChildren(); ++i)
+        viewports += dynamic_cast<rt::WebViewport*>(scene.app.stage().getChildAt(i).get()) != nullptr;
+    EXPECT_EQ(viewports, 1);
+    scene.settle();
+    EXPECT_EQ(scene.browser->html()->title(), "The game");
+    EXPECT_EQ(scene.requestsFor(MODULE_PATH), 1u);
+    EXPECT_TRUE(scene.closes.empty());
+}
+
+TEST(IBrowser, AModuleThatCannotBeLoadedOrLacksAPartRaisesAnErrorAndTheBrowserDoesNotOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(BrowserScene&)> arrange;
+    };
+    const Case cases[] = {
+        {"a module that lacks a part",
+         [](BrowserScene& s) {
+             std::string module = testsupport::readFile(SERVED / "api/Kavelin/ide/iAppBrowser.xml");
+             module.replace(module.find("name=\"nStop\""), 12, "name=\"stop\"");
+             s.server.serve(MODULE_PATH, module);
+         }},
+        {"no module", [](BrowserScene& s) { s.server.fault(MODULE_PATH, HttpsServer::Fault::NOT_FOUND); }},
+        {"a module over plain http",
+         [](BrowserScene& s) { GeneralSetup::BROWSER_DISPLAY = "http" + s.server.url(MODULE_PATH).substr(5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrowserScene scene;
+        c.arrange(scene);
+        scene.browser->initBrowser();
+        scene.runUntil([&] { return !scene.faults.empty(); });
+        EXPECT_EQ(scene.faults.size(), 1u);
+        EXPECT_NE(scene.faults.front().find(GeneralSetup::BROWSER_DISPLAY), std::string::npos) << scene.faults.front();
+        scene.app.runFrames(2);
+        EXPECT_FALSE(scene.open());
+        EXPECT_EQ(scene.browser->html(), nullptr);
+        EXPECT_FALSE(scene.browser->asInitialized());
+        EXPECT_EQ(scene.holder->ideBrowser, nullptr);
+    }
+}
+
+TEST(IBrowser, WithoutAHolderTheBrowserMakesOneAndAnotherBrowserTakesTheModuleFromIt) {
+    BrowserScene scene;
+    scene.holder.reset();
+    ASSERT_TRUE(GeneralSetup::outIdeLoaded.expired());
+    scene.browser->initBrowser();
+    scene.settle();
+    const std::shared_ptr<OutIDE> made = GeneralSetup::outIdeLoaded.lock();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->ideBrowser, scene.browser->browser());
+
+    scene.press("close");
+    const auto another = std::make_shared<IBrowser>();
+    another->initBrowser();
+    EXPECT_EQ(another->browser(), made->ideBrowser);
+    EXPECT_EQ(another->parent(), scene.container.get()) << "opened at once";
+    EXPECT_EQ(scene.requestsFor(MODULE_PATH), 1u);
+}
+
+} // namespace
