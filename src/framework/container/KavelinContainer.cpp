@@ -10,6 +10,7 @@
 #include "framework/events/iMouseEvent.hpp"
 #include "framework/file/TempData.hpp"
 #include "framework/file/UpdateData.hpp"
+#include "framework/ide/IBrowser.hpp"
 #include "framework/system/Device.hpp"
 #include "framework/system/FrameworkState.hpp"
 #include "framework/system/GeneralSetup.hpp"
@@ -126,6 +127,8 @@ void KavelinContainer::initIDE() {
     }
 
     alerts_.create();
+
+    browser_ = std::make_shared<IBrowser>();
 
     GeneralSetup::kavelinContainer = std::static_pointer_cast<KavelinContainer>(shared_from_this());
 
@@ -251,6 +254,10 @@ void KavelinContainer::writeTempData(const std::string& fileName, std::string_vi
 }
 
 void KavelinContainer::readTempData(const std::string& fileName) { tempData->readData(fileName); }
+
+void KavelinContainer::initBrowser(std::optional<std::string> URL) { browser_->initBrowser(std::move(URL)); }
+
+void KavelinContainer::getURL(const std::string& URL) { browser_->getURL(URL); }
 
 void KavelinContainer::exit() {
     iTutorialContainer::saveStatus(*tempData);

@@ -20,6 +20,7 @@ class TextField;
 
 namespace kavelin {
 
+class IBrowser;
 class Interval;
 class Introduction;
 class TempData;
@@ -96,6 +97,12 @@ public:
     // The application's update package; null before the second start-up phase.
     UpdateData* updateData() const { return _updateData.get(); }
 
+    // Opens the browser at `URL`, or at GeneralSetup::INITIAL_PAGE_WEB without one.
+    void initBrowser(std::optional<std::string> URL = std::nullopt);
+    void getURL(const std::string& URL);
+    // The browser (IBrowser); null before the second start-up phase.
+    const std::shared_ptr<IBrowser>& browser() const { return browser_; }
+
     // Ends the application, after saving the tutorials' on/off status.
     void exit();
     void minimize();
@@ -152,6 +159,7 @@ private:
     ContainerAlerts alerts_{*this};
     std::unique_ptr<TempData> tempData;
     std::unique_ptr<UpdateData> _updateData;
+    std::shared_ptr<IBrowser> browser_;
     std::unique_ptr<Interval> eraseMemory;
     rt::Scope scope_;
 };

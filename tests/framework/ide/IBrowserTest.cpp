@@ -336,4 +336,32 @@ TEST(IBrowser, WithoutAHolderTheBrowserMakesOneAndAnotherBrowserTakesTheModuleFr
     EXPECT_EQ(scene.requestsFor(MODULE_PATH), 1u);
 }
 
+TEST(IBrowser, TheContainerOpensItsBrowserAtTheStartPageOrAtAnAddress) {
+    BrowserScene scene;
+    const std::shared_ptr<IBrowser>& own = scene.container->browser();
+    ASSERT_NE(own, nullptr) << "made at start-up";
+    EXPECT_FALSE(own->asInitialized()) << "nothing fetched before it is opened";
+    EXPECT_TRUE(scene.server.received().empty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::string location;
+    };
+    const Case cases[] = {
+        {"initBrowser()", [&] { scene.container->initBrowser(); }, GeneralSetup::INITIAL_PAGE_WEB},
+        {"initBrowser(URL)", [&] { scene.container->initBrowser(scene.server.url("/site/game.html")); },
+         scene.server.url("/site/game.html")},
+        {"getURL(URL)", [&] { scene.container->getURL(scene.server.url("/site/updates.html")); },
+         scene.server.url("/site/updates.html")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        scene.runUntil([&] { return own->html() && !own->html()->location().empty(); });
+        EXPECT_EQ(own->html()->location(), c.location);
+        EXPECT_EQ(own->parent(), scene.container.get());
+    }
+}
+
 } // namespace
