@@ -33,6 +33,7 @@ DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
     : container_(std::make_shared<kavelin::KavelinContainer>(
           std::static_pointer_cast<rt::Stage>(stage.shared_from_this()))),
       stage_(stage), greeting_(std::make_shared<rt::TextField>()) {
+    if (!options.server.empty()) kavelin::GeneralSetup::useModuleServer(options.server);
     kavelin::GeneralSetup::titleApp("Kavelin demo");
     kavelin::GeneralSetup::multiTouch = true;
     container_->autoExit = false;
@@ -52,7 +53,10 @@ DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
                         0x20303C);
 }
 
-DemoApplication::~DemoApplication() { stage_.removeChild(container_.get()); }
+DemoApplication::~DemoApplication() {
+    stage_.removeChild(container_.get());
+    kavelin::GeneralSetup::useModuleServer(kavelin::GeneralSetup::MODULE_SERVER);
+}
 
 void DemoApplication::started() {
     addIcon("Message", 0x2E86C1, &DemoApplication::showMessage);

@@ -26,6 +26,10 @@ struct DemoOptions {
     // The operating-system tag of the start call: a desktop start is the Windows one.
     std::string os = "os_Windows";
     bool internalUI = false;
+    // The introduction (an image, then the video clip) before the icons.
+    bool introduction = true;
+    // Where the modules, update packages and web site come from ("https://host:port").
+    std::string server;
 };
 
 // The framework's demo: an application in its container, with the title bar and a screen of

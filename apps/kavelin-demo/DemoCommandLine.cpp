@@ -5,6 +5,7 @@
 #include "framework/system/OS.hpp"
 #include "runtime/Error.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -26,6 +27,17 @@ std::string osTag(const std::string& name) {
     const auto found = tags.find(name);
     if (found == tags.end()) throw rt::Error("--os needs windows, android or ios, not \"" + name + "\"");
     return std::string(found->second);
+}
+
+// "https://host" or "https://host:port", without a path: where every address of the demo's
+// server is made from. Modules are fetched over HTTPS only.
+std::string origin(std::string text) {
+    constexpr std::string_view SCHEME = "https://";
+    while (text.size() > SCHEME.size() && text.back() == '/') text.pop_back();
+    const std::string_view host = std::string_view(text).substr(std::min(text.size(), SCHEME.size()));
+    if (!text.starts_with(SCHEME) || host.empty() || host.find_first_of("/?#@ \\t") != std::string_view::npos)
+        throw rt::Error("--server needs an https:// origin such as https://127.0.0.1:8443, not \"" + text + "\"");
+    return text;
 }
 
 // "desktop", or a touch phone "WIDTHxHEIGHT".
@@ -61,6 +73,10 @@ DemoCommandLine DemoCommandLine::parse(const std::vector<std::string>& args) {
             cl.runtime.device = device(flags.value());
         } else if (flag == "--internal-ui") {
             cl.demo.internalUI = true;
+        } else if (flag == "--server") {
+            cl.server = origin(flags.value());
+        } else if (flag == "--no-intro") {
+            cl.demo.introduction = false;
         } else {
             flags.unknown();
         }
@@ -79,9 +95,13 @@ std::string DemoCommandLine::usage(const std::string& program) {
            "  --os NAME           the system the application starts as: windows (default), android or ios\n"
            "  --device SPEC       headless: desktop (default) or a touch phone WIDTHxHEIGHT, e.g. 480x800\n"
            "  --internal-ui       use the UI library's internal form instead of loading its module\n"
+           "  --server ORIGIN     the server of the modules, update packages and web site, e.g.\n"
+           "                      https://127.0.0.1:8443 (default: the project's own, started here)\n"
+           "  --no-intro          start at once, without the introduction\n"
            + app::FlagList::DIRECTORY_USAGE +
            "A headless run ends with a line of key=value pairs saying what happened.\n"
-           "Exit status: 0 done, 1 failed (the reason on standard error), 3 no display (try --headless).\n";
+           "Exit status: 0 done, 1 failed (the reason on standard error), 2 ran without its server\n"
+           "(it could not be reached or started), 3 no display (try --headless).\n";
 }
 
 } // namespace demo

@@ -1,5 +1,7 @@
 #include "AssetServer.hpp"
 
+#include "ServedPackage.hpp"
+
 #include "runtime/Error.hpp"
 #include "runtime/File.hpp"
 
@@ -14,7 +16,8 @@ namespace assetserver {
 
 namespace {
 
-void answer(const ServedFolder& folder, const httplib::Request& request, httplib::Response& response) {
+void answer(const ServedFolder& folder, const std::string& origin, const httplib::Request& request,
+            httplib::Response& response) {
     const auto file = folder.fileFor(request.path);
     std::optional<std::string> body;
     if (file) {
@@ -28,6 +31,8 @@ void answer(const ServedFolder& folder, const httplib::Request& request, httplib
         response.set_content("not found\n", "text/plain");
         return;
     }
+    if (file->extension() == ServedPackage::EXTENSION)
+        body = ServedPackage::rewritten(*body, AssetServer::originAt(AssetServer::DEFAULT_PORT), origin);
     response.set_content(std::move(*body), ServedFolder::contentType(*file).c_str());
 }
 
@@ -38,7 +43,7 @@ AssetServer::AssetServer(const Options& options)
     server_ = std::make_unique<httplib::SSLServer>(identity_.certificate(), identity_.key());
     if (!server_->is_valid()) throw std::runtime_error("cannot start the HTTPS server");
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        answer(folder_, request, response);
+        answer(folder_, origin_, request, response);
     });
     const auto refuse = [](const httplib::Request&, httplib::Response& response) {
         response.status = 405;
@@ -63,6 +68,7 @@ AssetServer::AssetServer(const Options& options)
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port) +
                                  " (is another server there?)");
     }
+    origin_ = originAt(port_);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop before the thread's loop has begun would be missed, and the loop never end.
     while (!server_->is_running()) std::this_thread::yield();
@@ -73,7 +79,7 @@ AssetServer::~AssetServer() {
     thread_.join();
 }
 
-std::string AssetServer::origin() const { return "https://127.0.0.1:" + std::to_string(port_); }
+std::string AssetServer::originAt(int port) { return "https://127.0.0.1:" + std::to_string(port); }
 
 std::filesystem::path AssetServer::sourceFolder() { return QUILL_SERVER_FOLDER; }
 

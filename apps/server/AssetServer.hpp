@@ -17,7 +17,8 @@ namespace assetserver {
 
 // The project's HTTPS server for the framework's assets (ServedFolder), on 127.0.0.1 only,
 // with its locally made certificate (ServerIdentity). It serves from its own threads from the
-// moment it is made until it is destroyed. GET and HEAD only.
+// moment it is made until it is destroyed. GET and HEAD only. The update packages it serves
+// name this server, whatever its port (ServedPackage).
 class AssetServer {
 public:
     static constexpr int DEFAULT_PORT = 8443;
@@ -38,7 +39,8 @@ public:
 
     int port() const { return port_; }
     // "https://127.0.0.1:<port>"
-    std::string origin() const;
+    const std::string& origin() const { return origin_; }
+    static std::string originAt(int port);
     // The authority a client trusts to reach this server (the runtime's CA option).
     const std::filesystem::path& authorityFile() const { return identity_.authorityFile(); }
     const ServerIdentity& identity() const { return identity_; }
@@ -53,6 +55,7 @@ private:
     ServerIdentity identity_;
     std::unique_ptr<httplib::SSLServer> server_;
     int port_ = 0;
+    std::string origin_;
     std::thread thread_;
 };
 

@@ -1,6 +1,7 @@
 #include "AssetServer.hpp"
 #include "LocalCertificates.hpp"
 #include "ServedFolder.hpp"
+#include "ServedPackage.hpp"
 #include "runtime/File.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "runtime/URLLoader.hpp"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -150,6 +153,51 @@ TEST(AssetServer, ServesItsPartsOverHttpsToARuntimeThatTrustsItsAuthority) {
     const auto page = raw.Get("/index.html");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+}
+
+std::string base64(const std::string& text) {
+    static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, text.size() - i);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k) v = v << 8 | (k < n ? static_cast<unsigned char>(text[i + k]) : 0);
+        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? DIGITS[v >> (18 - 6 * k) & 63] : '=';
+    }
+    return out;
+}
+
+TEST(ServedPackage, NamesTheServerThatServesIt) {
+    const std::string home = "https://127.0.0.1:8443";
+    const std::string here = "https://127.0.0.1:40123";
+    struct Case {
+        std::string content;
+        std::string served;
+    };
+    const Case cases[] = {
+        {base64("imageApp=" + home + "/p.png&files=" + home + "/a," + home + "/b&password=x"),
+         base64("imageApp=" + here + "/p.png&files=" + here + "/a," + here + "/b&password=x")},
+        // Lengths that need one and two padding characters.
+        {base64(home + "/ab"), base64(here + "/ab")},
+        {base64(home + "/a"), base64(here + "/a")},
+        {base64("version=1&password=é"), base64("version=1&password=é")},
+        {"version=1", "version=1"},
+        {"not!base64!!", "not!base64!!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(assetserver::ServedPackage::rewritten(c.content, home, here), c.served) << c.content;
+    EXPECT_EQ(assetserver::ServedPackage::rewritten(cases[0].content, home, home), cases[0].content);
+}
+
+TEST(AssetServer, ServesTheProjectsPackagesNamingItselfOnAnyPort) {
+    testsupport::TempDir home;
+    const AssetServer server({AssetServer::sourceFolder(), home / "certificates", 0});
+    testsupport::Headless app(trusting(server.authorityFile()));
+    const Fetched package = fetch(app, server.origin() + "/updates/quillmarsh-2.upt");
+    ASSERT_TRUE(package.body) << package.error;
+    const std::string files = server.origin() + "/updates/quillmarsh-2/";
+    EXPECT_EQ(*package.body, base64("version=2&appName=Quillmarsh&imageApp=" + files + "picture.png&files=" + files +
+                                     "levels.xml," + files + "theme.png&description=Two new levels, the meadow and "
+                                     "the dusk, and an evening theme.&password=quill-2"));
 }
 
 TEST(AssetServer, ItsCertificateIsMadeOnceKeptAndMadeAnewWhenItCannotServe) {
