@@ -3,6 +3,8 @@
 #include "IconButton.hpp"
 
 #include "framework/container/KavelinContainer.hpp"
+#include "framework/display/Introduction.hpp"
+#include "framework/display/IntroductionType.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/file/TempData.hpp"
 #include "framework/system/GeneralSetup.hpp"
@@ -17,6 +19,8 @@ namespace demo {
 namespace {
 
 constexpr double ALERT_WIDTH = 300;
+// How long the introduction's picture stays, in seconds.
+constexpr double INTRO_PICTURE_SECONDS = 2;
 constexpr double ALERT_HEIGHT = 180;
 
 // A value of the summary line, whose pairs are parted by blanks.
@@ -49,13 +53,21 @@ DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
     greeting_->setHeight(20);
     greeting_->setY(DESIGN_HEIGHT - 30);
     stage_.addChild(container_);
-    container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT), nullptr, true,
-                        0x20303C);
+    container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT),
+                        options.introduction ? introduction() : nullptr, true, 0x20303C);
 }
 
 DemoApplication::~DemoApplication() {
     stage_.removeChild(container_.get());
     kavelin::GeneralSetup::useModuleServer(kavelin::GeneralSetup::MODULE_SERVER);
+}
+
+// The welcome picture, then the clip, over black; both lie in the application directory.
+std::shared_ptr<kavelin::Introduction> DemoApplication::introduction() {
+    return std::make_shared<kavelin::Introduction>(
+        std::vector<kavelin::Introduction::Entry>{{INTRO_PICTURE, std::string(kavelin::IntroductionType::IMAGE)},
+                                                  {INTRO_CLIP, std::string(kavelin::IntroductionType::VIDEO)}},
+        0x000000, INTRO_PICTURE_SECONDS);
 }
 
 void DemoApplication::started() {

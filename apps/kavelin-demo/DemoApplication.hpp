@@ -14,8 +14,9 @@ class TextField;
 } // namespace rt
 
 namespace kavelin {
+class Introduction;
 class KavelinContainer;
-}
+} // namespace kavelin
 
 namespace demo {
 
@@ -40,6 +41,8 @@ public:
     static constexpr double DESIGN_WIDTH = 320;
     static constexpr double DESIGN_HEIGHT = 480;
     static constexpr const char* NAME_FILE = "name.txt";
+    static constexpr const char* INTRO_PICTURE = "intro/welcome.png";
+    static constexpr const char* INTRO_CLIP = "intro/clip.mp4";
 
     DemoApplication(rt::Stage& stage, const DemoOptions& options);
     ~DemoApplication();
@@ -57,6 +60,7 @@ public:
     std::string summary() const;
 
 private:
+    static std::shared_ptr<kavelin::Introduction> introduction();
     void started();
     void addIcon(std::string_view label, std::uint32_t colour, void (DemoApplication::*action)());
     void showMessage();

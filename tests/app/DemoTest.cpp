@@ -28,7 +28,7 @@ using demo::DemoApplication;
 struct DemoRun {
     explicit DemoRun(const testsupport::TempDir& home) : runtime([&] {
         rt::RuntimeOptions options = testsupport::Headless::optionsIn(home.path());
-        options.directories.application = QUILL_TEST_ASSETS "/framework/demo";
+        options.directories.application = QUILL_DEMO_APP_DIR;
         return options;
     }()) {
         runtime.runFrames(2);
@@ -53,7 +53,11 @@ struct DemoRun {
     int layerSize() const { return demo.container()->container()->numChildren(); }
 
     rt::Runtime runtime;
-    DemoApplication demo{runtime.stage(), demo::DemoOptions{}};
+    DemoApplication demo{runtime.stage(), [] {
+        demo::DemoOptions options;
+        options.introduction = false;
+        return options;
+    }()};
 };
 
 TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
