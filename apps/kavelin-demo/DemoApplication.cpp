@@ -1,5 +1,6 @@
 #include "DemoApplication.hpp"
 
+#include "DemoTutorial.hpp"
 #include "IconButton.hpp"
 
 #include "framework/container/KavelinContainer.hpp"
@@ -8,6 +9,7 @@
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/file/TempData.hpp"
 #include "framework/system/GeneralSetup.hpp"
+#include "framework/tutorial/iTutorialContainer.hpp"
 #include "framework/ui/ControlFormat.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
@@ -74,7 +76,12 @@ void DemoApplication::started() {
     addIcon("Message", 0x2E86C1, &DemoApplication::showMessage);
     addIcon("Question", 0x28B463, &DemoApplication::askQuestion);
     addIcon("Your name", 0xCA6F1E, &DemoApplication::askName);
+    addIcon("Tutorial", 0x7D3C98, &DemoApplication::showTutorial);
     container_->autoDistribute();
+    DemoTutorial::registerScreen((DESIGN_WIDTH - DemoTutorial::WIDTH) / 2, (DESIGN_HEIGHT - DemoTutorial::HEIGHT) / 2,
+                                 [closed = std::weak_ptr<int>(tutorialsClosed_)] {
+                                     if (const auto count = closed.lock()) ++*count;
+                                 });
     container_->addChild(greeting_);
 }
 
@@ -124,6 +131,11 @@ void DemoApplication::askName() {
     });
 }
 
+void DemoApplication::showTutorial() {
+    count("tutorial");
+    kavelin::iTutorialContainer::getTutorial(DemoTutorial::NAME);
+}
+
 void DemoApplication::nameRead(const std::string& name) {
     if (name == kavelin::TempData::NO_DATA) return;
     name_ = name;
@@ -137,7 +149,8 @@ std::string DemoApplication::summary() const {
         return found == counts_.end() ? 0 : found->second;
     };
     line << "messages=" << counted("message") << " questions=" << counted("question") << " answer=" << answer_
-         << " textBoxes=" << counted("textBox") << " name=" << (name_.empty() ? "none" : oneWord(name_))
+         << " textBoxes=" << counted("textBox")
+         << " tutorials=" << counted("tutorial") << " tutorialsClosed=" << *tutorialsClosed_ << " name=" << (name_.empty() ? "none" : oneWord(name_))
          << " layer=" << container_->container()->numChildren();
     return line.str();
 }

@@ -66,6 +66,7 @@ private:
     void showMessage();
     void askQuestion();
     void askName();
+    void showTutorial();
     void readComplete(const std::string& text);
     void nameRead(const std::string& name);
     void count(const std::string& what) { ++counts_[what]; }
@@ -78,6 +79,9 @@ private:
     bool nameAsked_ = false;
     std::string answer_ = "none";
     std::map<std::string, int> counts_;
+    // Counted by the tutorial's closing call, which the framework's registry keeps beyond this
+    // application's life: it holds this only weakly.
+    std::shared_ptr<int> tutorialsClosed_ = std::make_shared<int>(0);
     rt::Scope scope_;
 };
 

@@ -1,15 +1,19 @@
 #include "DemoApplication.hpp"
 #include "DemoScript.hpp"
+#include "DemoTutorial.hpp"
 #include "IconButton.hpp"
 
 #include "framework/container/KavelinContainer.hpp"
+#include "framework/tutorial/iTutorialContainer.hpp"
 #include "framework/ui/AlertDisplay.hpp"
 #include "framework/ui/AlertQuestion.hpp"
 #include "framework/ui/AlertTextBoxDisplay.hpp"
 #include "framework/ui/Button.hpp"
 #include "framework/ui/TextBox.hpp"
 #include "runtime/Error.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 #include "support/Headless.hpp"
 #include "support/TempDir.hpp"
@@ -64,7 +68,7 @@ TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
     testsupport::TempDir home;
     DemoRun run(home);
     const int icons = run.layerSize();
-    ASSERT_EQ(icons, 3);
+    ASSERT_EQ(icons, static_cast<int>(run.demo.icons().size()));
 
     run.tapIcon("Message");
     ASSERT_TRUE(run.alerts().alert()->asInserted);
@@ -77,7 +81,8 @@ TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
     EXPECT_FALSE(run.alerts().alertQuestion()->asInserted);
 
     EXPECT_EQ(run.layerSize(), icons);
-    EXPECT_EQ(run.demo.summary(), "messages=1 questions=1 answer=yes textBoxes=0 name=none layer=3");
+    EXPECT_EQ(run.demo.summary(), "messages=1 questions=1 answer=yes textBoxes=0 tutorials=0 tutorialsClosed=0 "
+                                  "name=none layer=" + std::to_string(icons));
 }
 
 // The first start ends through exit(), which keeps the tutorials' status too: the next start
@@ -97,12 +102,49 @@ TEST(Demo, ANameTypedIsShownBackAndGreetedAtTheNextStart) {
         ASSERT_TRUE(message->asInserted) << "what was typed is shown";
         EXPECT_NE(message->alertText()->text().find("Ada"), std::string::npos);
         run.tap(*message->button());
-        EXPECT_EQ(run.layerSize(), 3);
+        EXPECT_EQ(run.layerSize(), static_cast<int>(run.demo.icons().size()));
         run.demo.container()->exit();
     }
     DemoRun next(home);
     next.runtime.runFrames(2);
     EXPECT_EQ(next.demo.greeting()->text(), "Welcome back, Ada!");
+}
+
+// The guide covers the whole stage over a faint layer, ignores taps for its first 2 seconds,
+// then turns a page a tap and goes away after its last, its layer half a second later.
+TEST(Demo, TheTutorialIsTappedThroughItsThreePagesAndLeavesNothingOnTheStage) {
+    testsupport::TempDir home;
+    DemoRun run(home);
+    rt::Stage& stage = run.runtime.stage();
+    const int onStage = stage.numChildren();
+    const auto screen = kavelin::iTutorialContainer::tutorialScreen(demo::DemoTutorial::NAME);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->totalFrames(), demo::DemoTutorial::PAGES);
+
+    run.tapIcon("Tutorial");
+    ASSERT_EQ(screen->parent(), &stage);
+    EXPECT_EQ(stage.getChildIndex(screen.get()), stage.numChildren() - 1) << "the guide covers everything";
+    EXPECT_EQ(kavelin::iTutorialContainer::block()->parent(), &stage);
+    const auto tapCard = [&] { run.tap(*screen, demo::DemoTutorial::WIDTH / 2, demo::DemoTutorial::HEIGHT / 2); };
+    tapCard();
+    EXPECT_EQ(screen->currentFrame(), 1) << "a tap in the first 2 seconds turns no page";
+
+    run.runtime.advance(2000);
+    tapCard();
+    EXPECT_EQ(screen->currentFrame(), 2);
+    tapCard();
+    EXPECT_EQ(screen->currentFrame(), 3);
+    tapCard();
+    EXPECT_EQ(screen->parent(), nullptr);
+    run.runtime.advance(500);
+    run.runtime.runFrames(1);
+    EXPECT_EQ(kavelin::iTutorialContainer::block()->parent(), nullptr);
+    EXPECT_EQ(stage.numChildren(), onStage);
+
+    // Shown again, it starts from its first page.
+    run.tapIcon("Tutorial");
+    EXPECT_EQ(screen->currentFrame(), 1);
+    EXPECT_NE(run.demo.summary().find("tutorials=2 tutorialsClosed=1 "), std::string::npos) << run.demo.summary();
 }
 
 TEST(DemoScript, StepsRunAtTheirTimesInOrder) {
