@@ -50,6 +50,8 @@ public:
         app.runtime().resizeStage(WIDTH, HEIGHT);
         app.stage().addChild(container);
         container->initApp(kavelin::OS::ANDROID, kavelin::ResolutionProperties(WIDTH, HEIGHT));
+        // The services are made once the UI library has answered, on a later loop turn.
+        testsupport::runUntil(app, [this] { return container->container() != nullptr; });
         browser->on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR,
                                       [this](rt::IOErrorEvent& error) { faults.push_back(error.text); });
         browser->addEventListener(KavelinEvent::ON_CLOSE_BROWSER, [this](rt::Event&) { closes.push_back("browser"); });

@@ -56,6 +56,8 @@ public:
         app.runtime().resizeStage(320, 480);
         app.stage().addChild(container);
         container->initApp(kavelin::OS::ANDROID, kavelin::ResolutionProperties(320, 480));
+        // The services are made once the UI library has answered, on a later loop turn.
+        testsupport::runUntil(app, [this] { return container->container() != nullptr; });
         display.callUpdateComplete = [this] { ++completions; };
         display.callUpdateError = [this] { ++errors; };
         display.on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR,
