@@ -60,6 +60,8 @@ struct DemoRun {
     DemoApplication demo{runtime.stage(), [] {
         demo::DemoOptions options;
         options.introduction = false;
+        // The built-in alerts, which these tests tap: the library's internal form has none of its own.
+        options.internalUI = true;
         return options;
     }()};
 };
