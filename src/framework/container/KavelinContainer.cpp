@@ -5,12 +5,22 @@
 #include "framework/container/TitleBar.hpp"
 #include "framework/container/UpdateAlerts.hpp"
 #include "framework/container/VerifyChild.hpp"
+#include "framework/display/Console.hpp"
+#include "framework/display/DeviceState.hpp"
 #include "framework/display/Introduction.hpp"
+#include "framework/display/Loading.hpp"
+#include "framework/embed/LibraryClass.hpp"
+#include "framework/embed/LoadingUI.hpp"
+#include "framework/embed/WindowButtonsUI.hpp"
+#include "framework/embed/iEmbedObjects.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/events/iMouseEvent.hpp"
 #include "framework/file/TempData.hpp"
 #include "framework/file/UpdateData.hpp"
 #include "framework/ide/IBrowser.hpp"
+#include "framework/graphics/GpuLayer.hpp"
+#include "framework/graphics/View3DEnginer.hpp"
+#include "framework/ide/IUpdateData.hpp"
 #include "framework/system/Device.hpp"
 #include "framework/system/FrameworkState.hpp"
 #include "framework/system/GeneralSetup.hpp"
@@ -35,9 +45,21 @@ KavelinContainer::KavelinContainer(std::shared_ptr<rt::Stage> currentStage) : st
     SimpleSetup::container = stage_;
 }
 
-KavelinContainer::~KavelinContainer() = default;
+KavelinContainer::~KavelinContainer() {
+    // What the library and the window buttons may still call must not reach a dead container.
+    if (awaitingLibrary_ && rt::Runtime::exists()) iEmbedObjects::onLoadComplete({});
+    if (navigationWindowUI_) {
+        navigationWindowUI_->closeListener = nullptr;
+        navigationWindowUI_->maxResListener = nullptr;
+        navigationWindowUI_->minimizeListener = nullptr;
+    }
+}
 
 rt::Stage& KavelinContainer::stage() const { return *stage_; }
+
+std::shared_ptr<KavelinContainer> KavelinContainer::self() {
+    return std::static_pointer_cast<KavelinContainer>(shared_from_this());
+}
 
 void KavelinContainer::initApp(std::string_view os, const ResolutionProperties& resolution,
                                std::shared_ptr<Introduction> introduction, bool useBar, std::uint32_t colorBackground,
@@ -72,8 +94,7 @@ void KavelinContainer::getProperties() {
     SimpleSetup::height = GeneralSetup::height;
 
     // Held weakly: the operation outlives nothing it does not own.
-    GeneralSetup::autoIndexChild = [self = std::weak_ptr(std::static_pointer_cast<KavelinContainer>(shared_from_this()))](
-                                       const std::shared_ptr<rt::DisplayObject>& child) {
+    GeneralSetup::autoIndexChild = [self = std::weak_ptr(self())](const std::shared_ptr<rt::DisplayObject>& child) {
         if (const std::shared_ptr<KavelinContainer> container = self.lock(); container && container->container_)
             container->container_->addChild(child);
     };
@@ -106,17 +127,34 @@ void KavelinContainer::getProperties() {
     Align::align().TOP_LEFT(*background_);
     addChildAt(background_, 0);
 
-    // The UI library's module is not loaded: the second phase goes on with the built-in forms.
-    initIDE();
+    initUILibrary(GeneralSetup::os);
 
     if (GeneralSetup::multiTouch && runtime.capabilities().supportsTouchEvents())
         runtime.nativePointer().setInputMode(rt::TouchInputMode::TOUCH_POINT);
 }
 
+void KavelinContainer::initUILibrary(std::string_view os) {
+    awaitingLibrary_ = true;
+    iEmbedObjects::onLoadComplete([self = std::weak_ptr(self())] {
+        if (const std::shared_ptr<KavelinContainer> container = self.lock()) container->initIDE();
+    });
+    // The library may call back at once: then the second phase runs inside this call.
+    if (kavelinLibraryAsInternal) iEmbedObjects::initInternal(os);
+    else iEmbedObjects::init(iEmbedObjects::LIBRARY_FILE, os);
+}
+
 void KavelinContainer::initIDE() {
+    // Once: a later start of the library by someone else calls back again.
+    if (!awaitingLibrary_) return;
+    awaitingLibrary_ = false;
+    iEmbedObjects::onLoadComplete({});
+
     container_ = std::make_shared<rt::Sprite>();
     addChild(container_);
     GeneralSetup::objectsContainer = container_;
+
+    gpuLayer_ = std::make_unique<GpuLayer>(stage_, std::shared_ptr<GpuLayerHost>(self(), static_cast<GpuLayerHost*>(this)));
+    _view3dEnginer = std::make_unique<View3DEnginer>();
 
     bar_ = std::make_unique<TitleBar>(GeneralSetup::deviceResolution->width());
     Align::align().TOP_LEFT(*bar_->topBar());
@@ -127,10 +165,17 @@ void KavelinContainer::initIDE() {
     }
 
     alerts_.create();
+    // Without the library's classes (also in its internal form) the built-in forms serve.
+    if (iEmbedObjects::initialized() && iEmbedObjects::ALERT_UI()) createLibraryForms();
 
     browser_ = std::make_shared<IBrowser>();
+    updateDisplay_ = std::make_unique<IUpdateData>();
+    createLoading();
 
-    GeneralSetup::kavelinContainer = std::static_pointer_cast<KavelinContainer>(shared_from_this());
+    GeneralSetup::kavelinContainer = self();
+
+    console_ = std::make_unique<Console>(std::weak_ptr<rt::DisplayObjectContainer>(self()));
+    if (GeneralSetup::os == OS::IOS) console_->print(IOS_NOTICE);
 
     tempData = std::make_unique<TempData>();
     tempData->addEventListener(
@@ -146,6 +191,7 @@ void KavelinContainer::initIDE() {
 
     _updateData = std::make_unique<UpdateData>();
     UpdateAlerts::follow(*_updateData, scope_);
+    deviceState_ = std::make_unique<DeviceState>(std::weak_ptr<rt::DisplayObjectContainer>(self()));
 
     iTutorialContainer::loadStatus(*tempData);
 
@@ -158,18 +204,41 @@ void KavelinContainer::initIDE() {
         return;
     }
     setBGColor(colorBackground_);
-    showApplication();
+    showApplication(true);
+}
+
+void KavelinContainer::createLibraryForms() {
+    alerts_.createLibraryForms(INITIAL_TEXT_LABEL);
+    navigationWindowUI_ = std::make_shared<WindowButtonsUI>(*iEmbedObjects::WINDOW_BUTTONS_UI());
+    navigationWindowUI_->closeListener = [this] { exit(); };
+    navigationWindowUI_->maxResListener = [this] { maximizeOrRestore(); };
+    navigationWindowUI_->minimizeListener = [this] { minimize(); };
+    loadingUI_ = std::make_shared<LoadingUI>(*iEmbedObjects::LOADING_UI());
+    bar_->onDoubleClick([this] { maximizeOrRestore(); });
+}
+
+void KavelinContainer::createLoading() {
+    loading_ = std::make_shared<Loading>();
+    loading_->setX(GeneralSetup::deviceResolution->width() / 2);
+    loading_->setY(GeneralSetup::deviceResolution->height() / 2);
+    if (loadingUI_) loading_->newLoadingDisplay(loadingUI_, false, 0.4);
 }
 
 void KavelinContainer::onEndIntroduction() {
     setBGColor(colorBackground_);
-    showApplication();
+    showApplication(false);
 }
 
-void KavelinContainer::showApplication() {
+void KavelinContainer::showApplication(bool withWindowButtons) {
     if (useBar_) {
         addChild(bar_->topBar());
         addChild(bar_->titleApp());
+        if (withWindowButtons && navigationWindowUI_) {
+            navigationWindowUI_->setScale(WINDOW_BUTTONS_SCALE);
+            navigationWindowUI_->setX(resolution_->width() - 1);
+            navigationWindowUI_->setY(0);
+            addChild(navigationWindowUI_);
+        }
     }
     GeneralSetup::width = stage().stageWidth();
     GeneralSetup::height = stage().stageHeight();
@@ -188,6 +257,13 @@ void KavelinContainer::onResize() {
     background_->setHeight(stage().stageHeight());
     bar_->stretch(stage().stageWidth());
     alerts_.resize();
+    if (navigationWindowUI_) {
+        navigationWindowUI_->setX(stage().stageWidth() - 1);
+        navigationWindowUI_->setY(0);
+    }
+    loading_->onResize();
+    loading_->setX(stage().stageWidth() / 2.0);
+    loading_->setY(stage().stageHeight() / 2.0);
     ScaleRatio::update();
     raise(KavelinEvent::ON_RESIZE);
 }
@@ -233,19 +309,83 @@ std::shared_ptr<rt::Sprite> KavelinContainer::topBar() const { return bar_ ? bar
 std::shared_ptr<rt::TextField> KavelinContainer::titleApp() const { return bar_ ? bar_->titleApp() : nullptr; }
 
 void KavelinContainer::newAlert(double width, double height, std::string_view text, std::function<void()> endCallFunction,
-                                std::string_view, std::string_view) {
-    alerts_.newAlert(width, height, text, std::move(endCallFunction));
+                                std::string_view dialog, std::string_view buttonLabel) {
+    alerts_.newAlert(width, height, text, std::move(endCallFunction), dialog, buttonLabel);
 }
 
 void KavelinContainer::newAlertBox(double width, double height, std::string_view text,
-                                   std::function<void()> endCallFunction, std::string_view) {
-    alerts_.newAlertBox(width, height, text, std::move(endCallFunction));
+                                   std::function<void()> endCallFunction, std::string_view dialog) {
+    alerts_.newAlertBox(width, height, text, std::move(endCallFunction), dialog);
 }
 
 void KavelinContainer::newAlertQuestion(double width, double height, std::string_view text,
                                         std::function<void()> yesCallFunction, std::function<void()> noCallFunction,
-                                        std::string_view, std::string_view, std::string_view) {
-    alerts_.newAlertQuestion(width, height, text, std::move(yesCallFunction), std::move(noCallFunction));
+                                        std::string_view dialog, std::string_view yesLabel, std::string_view noLabel) {
+    alerts_.newAlertQuestion(width, height, text, std::move(yesCallFunction), std::move(noCallFunction), dialog,
+                             yesLabel, noLabel);
+}
+
+void KavelinContainer::requireServices() const {
+    if (!container_) throw rt::Error(NOT_STARTED);
+}
+
+void KavelinContainer::startLoading() {
+    requireServices();
+    if (!loading_->simulationOn()) {
+        loading_->startSimulation();
+        addChild(loading_);
+    }
+    // The bar and its buttons stay above the loading display.
+    if (bar_->topBar()->parent() != this) return;
+    addChild(bar_->topBar());
+    addChild(bar_->titleApp());
+    if (navigationWindowUI_ && navigationWindowUI_->parent() == this) addChild(navigationWindowUI_);
+}
+
+void KavelinContainer::stopLoading() {
+    requireServices();
+    if (!loading_->simulationOn()) return;
+    loading_->stopSimulation();
+    removeChild(loading_.get());
+}
+
+void KavelinContainer::newLoadingDisplay(std::shared_ptr<rt::MovieClip> loadingDisplay, bool reScalable,
+                                         double alphaBackground) {
+    requireServices();
+    loading_->newLoadingDisplay(std::move(loadingDisplay), reScalable, alphaBackground);
+}
+
+void KavelinContainer::startUpdateData(const std::string& password, const ServerDirectory& uptFile,
+                                       std::function<void()> callUpdateComplete, std::function<void()> callUpdateError) {
+    requireServices();
+    updateDisplay_->callUpdateComplete = std::move(callUpdateComplete);
+    updateDisplay_->callUpdateError = std::move(callUpdateError);
+    updateDisplay_->initUpdateData(password, uptFile);
+}
+
+void KavelinContainer::enableConsole() {
+    requireServices();
+    console_->enable();
+}
+
+void KavelinContainer::desableConsole() {
+    requireServices();
+    console_->desable();
+}
+
+void KavelinContainer::printLine(std::string_view line) {
+    // Before the second start-up phase there is no console to print to.
+    if (console_) console_->print(line);
+}
+
+void KavelinContainer::enableDeviceState() {
+    requireServices();
+    deviceState_->enableState();
+}
+
+void KavelinContainer::desableDeviceState() {
+    requireServices();
+    deviceState_->desableState();
 }
 
 void KavelinContainer::writeTempData(const std::string& fileName, std::string_view data) {
@@ -260,6 +400,7 @@ void KavelinContainer::initBrowser(std::optional<std::string> URL) { browser_->i
 void KavelinContainer::getURL(const std::string& URL) { browser_->getURL(URL); }
 
 void KavelinContainer::exit() {
+    print("Exit");
     iTutorialContainer::saveStatus(*tempData);
     rt::Runtime::current().application().exit();
 }

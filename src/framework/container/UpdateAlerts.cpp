@@ -20,9 +20,15 @@ void show(const KavelinEvent& error, bool endsApplication) {
         if (const std::shared_ptr<KavelinContainer> container = GeneralSetup::kavelinContainer.lock()) container->exit();
     };
     container->newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, error.text(), std::move(action));
+    container->printLine(error.text());
 }
 
 } // namespace
+
+void UpdateAlerts::notRead() {
+    if (const std::shared_ptr<KavelinContainer> container = GeneralSetup::kavelinContainer.lock())
+        container->newAlert(WIDTH, HEIGHT, NOT_READ_MESSAGE);
+}
 
 void UpdateAlerts::follow(UpdateData& updateData, rt::Scope& scope) {
     updateData.on<KavelinEvent>(KavelinEvent::READ_UPT_ERROR, [](KavelinEvent& error) { show(error, true); }, scope);

@@ -1,6 +1,7 @@
 #include "framework/display/Loading.hpp"
 
 #include "framework/system/GeneralSetup.hpp"
+#include "runtime/Error.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Shape.hpp"
 
@@ -65,6 +66,7 @@ void Loading::turn() {
 
 void Loading::newLoadingDisplay(std::shared_ptr<rt::MovieClip> loadingDisplay, bool reScalable,
                                 double alphaBackground) {
+    if (!loadingDisplay) throw rt::Error(NO_ANIMATION);
     container->graphics().clear();
     container->setRotation(0);
     if (reScalable) loadingDisplay->setScale(GeneralSetup::ratioScale);

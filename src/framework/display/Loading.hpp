@@ -19,6 +19,8 @@ namespace kavelin {
 // application may hand it an animation of its own instead of the ring, for good.
 class Loading : public rt::Sprite {
 public:
+    static constexpr const char* NO_ANIMATION = "newLoadingDisplay needs an animation to show";
+
     Loading();
 
     // Turns the ring every frame from now on; a second call adds nothing.
@@ -31,7 +33,8 @@ public:
     void onResize();
     // Takes `loadingDisplay` (a frame sequence, which is started) in place of the ring: the
     // ring is erased and stops turning. Scaled by GeneralSetup::ratioScale when `reScalable`;
-    // the backdrop takes `alphaBackground`. A second animation goes beside the first.
+    // the backdrop takes `alphaBackground`. A second animation goes beside the first. Throws
+    // NO_ANIMATION, changing nothing, when `loadingDisplay` is null.
     void newLoadingDisplay(std::shared_ptr<rt::MovieClip> loadingDisplay, bool reScalable = true,
                            double alphaBackground = 1);
 

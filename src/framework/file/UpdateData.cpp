@@ -1,5 +1,6 @@
 #include "framework/file/UpdateData.hpp"
 
+#include "framework/container/UpdateAlerts.hpp"
 #include "framework/crypto/iCryptoBase64.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/events/LoadersEvent.hpp"
@@ -66,9 +67,17 @@ void UpdateData::update(const std::string& password, const ServerDirectory& uptF
     readUPT(uptFile.directory.url);
 }
 
-std::vector<std::string> UpdateData::files() const { return _version ? _files : std::vector<std::string>{}; }
+std::vector<std::string> UpdateData::files() const {
+    if (_version) return _files;
+    UpdateAlerts::notRead();
+    return {};
+}
 
-std::string UpdateData::field(const std::optional<std::string>& value) { return value ? *value : "null"; }
+std::string UpdateData::field(const std::optional<std::string>& value) {
+    if (value) return *value;
+    UpdateAlerts::notRead();
+    return "null";
+}
 
 void UpdateData::packageUnreadable() {
     if (!retried_) {

@@ -52,7 +52,8 @@ public:
     // Applies the package at `uptFile` if its password is `password`, exactly.
     void update(const std::string& password, const ServerDirectory& uptFile);
 
-    // The fields of the latest package read; "null" (and no files) before any was read.
+    // The fields of the latest package read; before any was read, "null" (and no files), and
+    // the container shows its alert.
     std::string version() const { return field(_version); }
     std::string appName() const { return field(_appName); }
     std::string imageApp() const { return field(_imageApp); }

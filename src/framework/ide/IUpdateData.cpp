@@ -137,6 +137,7 @@ void IUpdateData::prepare() {
 }
 
 void IUpdateData::show() {
+    container().startLoading();
     Parts& parts = *parts_;
     parts.title->setText(updateDataRead_->appName() + " - v" + updateDataRead_->version());
     parts.photo->addChild(imageApp_);
@@ -146,6 +147,7 @@ void IUpdateData::show() {
 }
 
 void IUpdateData::pictureLoaded() {
+    container().stopLoading();
     fitPicture();
     updateData_->update(password_, *uptFile_);
 }
@@ -174,6 +176,7 @@ void IUpdateData::completed() {
 
 void IUpdateData::failed() {
     endCall_ = callUpdateError;
+    container().stopLoading();
     container().newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, std::string(ERROR_MESSAGE), closing());
 }
 

@@ -27,6 +27,7 @@ class UpdateData;
 // The update display: shows an update package (its name, version, picture and description)
 // in the remote module iUpdateData, applies it, shows the download's progress, and ends with
 // the container's alert, whose button closes the display and runs the matching callback. The
+// container's loading display runs from the package's arrival until its picture has loaded. The
 // package's picture, of any size, is scaled to cover the box of the module's photo mask.
 //
 // The module is fetched once (through the OutIDE holder, made here when the application has

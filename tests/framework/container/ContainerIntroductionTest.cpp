@@ -30,6 +30,7 @@ struct IntroducedScene : ContainerScene {
         container->addEventListener(KavelinEvent::ON_RESIZE, [this](rt::Event&) { ++resizes; });
         container->initApp(kavelin::OS::ANDROID, kavelin::ResolutionProperties(320, 480), intro, true,
                            APPLICATION_COLOUR);
+        waitForServices();
     }
     void runUntilStarted() {
         for (int frame = 0; frame < 1000 && starts == 0; ++frame) app.runFrames(1);

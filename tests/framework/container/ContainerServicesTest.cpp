@@ -182,10 +182,14 @@ TEST(ContainerLifecycle, StartUpTakesTheTutorialsOnOffStatusFromItsFile) {
     GeneralSetup::os = std::string(OS::ANDROID);
     std::filesystem::create_directories(tutorialStatus().parent_path());
     rt::File(tutorialStatus()).replaceContents(std::string_view("MA==")); // "0" in Base64
+    bool enabledAtStart = false;
+    rt::Scope listening;
+    scene.container->addEventListener(
+        KavelinEvent::ON_INIT_APP, [&](rt::Event&) { enabledAtStart = kavelin::iTutorialContainer::enabled(); },
+        listening);
     scene.start(OS::ANDROID, 320, 480);
-    EXPECT_TRUE(kavelin::iTutorialContainer::enabled()) << "read on a later loop turn";
-    scene.app.turn();
-    EXPECT_FALSE(kavelin::iTutorialContainer::enabled());
+    EXPECT_TRUE(enabledAtStart) << "read on a later loop turn";
+    scene.waitFor([] { return !kavelin::iTutorialContainer::enabled(); });
 }
 
 TEST(ContainerLifecycle, IdleModeAndMemoryErasingAreReadOnceAtStartUp) {

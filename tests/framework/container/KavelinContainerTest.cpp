@@ -199,6 +199,7 @@ TEST(KavelinContainer, AResizeIsFollowedOnceStartedAndRelayed) {
 TEST(KavelinContainer, TheBackgroundFillsTheScreenInItsColourAndCanBeTintedOrRemoved) {
     ContainerScene scene(320, 480);
     scene.container->initApp(OS::ANDROID, kavelin::ResolutionProperties(320, 480), nullptr, false, 0x224466);
+    scene.waitForStart();
     EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*scene.app.capture(), 300, 460), 0x224466));
     scene.container->setBGColor(0xAA3300);
     EXPECT_EQ(scene.container->cTransform().color(), 0xAA3300u);
