@@ -198,7 +198,11 @@ void IBrowser::openWebView() {
         rt::LocationChangeEvent::LOCATION_CHANGE,
         [this](rt::LocationChangeEvent& changed) {
             showBusy(false);
-            if (!changed.location.empty()) parts_->linkField->setText(changed.location);
+            if (!changed.location.empty()) {
+                parts_->linkField->setText(changed.location);
+                // Read from its start, where the scheme and the host are.
+                parts_->linkField->setSelection(0, 0);
+            }
             parseLink_.reset();
         },
         webView_);
