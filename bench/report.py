@@ -112,11 +112,11 @@ def losing_rows(scale):
     """The losing sequence's and the game-over screen's frames against play's at one scale."""
     run = f"LosingFrames/{scale}/iterations:3/manual_time"
     rows = [(f"a frame of play drawn at --scale {scale} (processor time)", "losing", run, "play_ms", 1, "ms", None, "")]
-    for phase, counter in (("the knock-over", "knock_over_ratio"), ("the snapshot's zoom", "zoom_ratio"),
-                           ("the game-over screen", "game_over_ratio")):
+    for phase, counter in (("the knock-over", "knock_over_ratio"),
+                           ("the frame that takes and greys the snapshot", "snapshot_ratio"),
+                           ("the snapshot's zoom", "zoom_ratio"), ("the game-over screen", "game_over_ratio")):
         rows.append((f"  {phase} against it", "losing", run, counter, 1, "×", 1.5, "at most 1.5×"))
-    rows.append(("  the slowest of those frames (the one that takes and greys the snapshot)", "losing", run,
-                 "slowest_ms", 1, "ms", None, ""))
+    rows.append(("  the slowest of those frames", "losing", run, "slowest_ms", 1, "ms", None, ""))
     return rows
 
 

@@ -1,10 +1,11 @@
 // Frames of the losing sequence and of the game-over screen against frames of play, drawn by
 // the software renderer at --scale 1, 2 and 3. Each iteration is one round's end, side by side
 // with that round's play: 60 frames of play, then the loss (Game::lose, as a strike calls it):
-// the knock-over (0.5 s), the grey snapshot's zoom (1.4 s), then the game-over screen until the
-// automatic player restarts. A frame's drawing is timed from its first clear to the end of its
-// loop turn, in the processor time of the thread, as the machine is shared; each phase's figure
-// is the median of its frames, and the ratios are to play's.
+// the knock-over (0.5 s), the frame that takes and greys the snapshot, the snapshot's zoom
+// (1.4 s), then the game-over screen until the automatic player restarts. Each frame is its whole loop turn (so the frame that takes the
+// snapshot counts the stage drawn into its bitmap), in the processor time of the thread, as the
+// machine is shared; each phase's figure is the median of its frames, and the ratios are to
+// play's.
 #include "activities/Game.hpp"
 #include "play/PlaySession.hpp"
 #include "render/GeometryRecorder.hpp"
@@ -31,20 +32,21 @@ double median(std::vector<double> v) {
 
 struct Phases {
     std::vector<double> play, knockOver, zoom, gameOver;
-    void clear() { play.clear(), knockOver.clear(), zoom.clear(), gameOver.clear(); }
+    double snapshot = 0;
+    void clear() { play.clear(), knockOver.clear(), zoom.clear(), gameOver.clear(), snapshot = 0; }
 };
 
 void LosingFrames(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0));
     bench::PlaySession session(7, true, scale);
     game::Game& game = session.game();
-    const GeometryRecorder& recorder = GeometryRecorder::instance();
     auto drawFrame = [&] {
+        const auto start = GeometryRecorder::cpuNow();
         session.fixture().frames(1);
-        return millis(GeometryRecorder::cpuNow() - recorder.cpuAtLastClear());
+        return millis(GeometryRecorder::cpuNow() - start);
     };
     Phases phases;
-    std::vector<double> play, knockOver, zoom, gameOver, slowest;
+    std::vector<double> play, knockOver, snapshot, zoom, gameOver, slowest;
     for (auto _ : state) {
         phases.clear();
         session.playUntilInPlay(60);
@@ -56,14 +58,22 @@ void LosingFrames(benchmark::State& state) {
         game.lose();
         while (game.currentScreen == game::Game::GAME_SCREEN) {
             const bool zooming = game.snapshot() != nullptr;
-            (zooming ? phases.zoom : phases.knockOver).push_back(drawFrame());
+            const double frame = drawFrame();
+            if (zooming) {
+                phases.zoom.push_back(frame);
+            } else if (game.snapshot()) {
+                phases.snapshot = frame;
+            } else {
+                phases.knockOver.push_back(frame);
+            }
         }
         while (game.currentScreen == game::Game::OVER_SCREEN) phases.gameOver.push_back(drawFrame());
         play.push_back(median(phases.play));
         knockOver.push_back(median(phases.knockOver));
+        snapshot.push_back(phases.snapshot);
         zoom.push_back(median(phases.zoom));
         gameOver.push_back(median(phases.gameOver));
-        const double worst = std::max({*std::max_element(phases.knockOver.begin(), phases.knockOver.end()),
+        const double worst = std::max({phases.snapshot, *std::max_element(phases.knockOver.begin(), phases.knockOver.end()),
                                        *std::max_element(phases.zoom.begin(), phases.zoom.end()),
                                        *std::max_element(phases.gameOver.begin(), phases.gameOver.end())});
         slowest.push_back(worst);
@@ -72,10 +82,12 @@ void LosingFrames(benchmark::State& state) {
     const double p = median(play);
     state.counters["play_ms"] = p;
     state.counters["knock_over_ms"] = median(knockOver);
+    state.counters["snapshot_ms"] = median(snapshot);
     state.counters["zoom_ms"] = median(zoom);
     state.counters["game_over_ms"] = median(gameOver);
     state.counters["slowest_ms"] = median(slowest);
     state.counters["knock_over_ratio"] = median(knockOver) / p;
+    state.counters["snapshot_ratio"] = median(snapshot) / p;
     state.counters["zoom_ratio"] = median(zoom) / p;
     state.counters["game_over_ratio"] = median(gameOver) / p;
 }

@@ -1,7 +1,10 @@
 #include "gpu/ColorMatrixFilter.hpp"
 
+#include "gpu/ColorMatrixPixels.hpp"
 #include "gpu/Painter.hpp"
+#include "gpu/TexelForPixel.hpp"
 #include "gpu/Texture.hpp"
+#include "runtime/Trace.hpp"
 
 #include <SDL.h>
 
@@ -14,8 +17,6 @@ namespace {
 
 // Luminance weights of red, green and blue (ITU-R BT.601).
 constexpr double LUM_R = 0.299, LUM_G = 0.587, LUM_B = 0.114;
-
-Uint32 channel(double v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 255.0))); }
 
 } // namespace
 
@@ -90,43 +91,23 @@ void ColorMatrixFilter::filterPicture(DisplayObject& object, Painter& painter, c
     pictureStamp_ = object.changeStamp();
     pictureScale_ = painter.contentScale();
     const RenderState offscreen{rt::Matrix::translation(-left, -top) * state.matrix, 1};
-    rt::SurfacePtr pixels = painter.drawOffscreen(object, offscreen, width, height, SDL_Color{0, 0, 0, 0});
-    if (!pixels) return;
-    const bool opaque = apply(*pixels);
+    const ColorMatrixPixels pass(matrix_);
+    rt::SurfacePtr pixels;
+    bool opaque = false;
+    if (const SDL_Surface* bitmap = TexelForPixel::bitmapOf(object, offscreen.matrix, width, height)) {
+        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels) {
+            rt::trace("cannot filter a picture of ", width, " by ", height, " pixels: ", SDL_GetError());
+            return;
+        }
+        opaque = pass.apply(*bitmap, *pixels);
+    } else {
+        pixels = painter.drawOffscreen(object, offscreen, width, height, SDL_Color{0, 0, 0, 0});
+        if (!pixels) return;
+        opaque = pass.apply(*pixels, *pixels);
+    }
     picture_ = Texture::fromBitmap(std::move(pixels), 1, opaque);
     pictureToObject_ = state.matrix.inverted() * rt::Matrix::translation(left, top);
-}
-
-bool ColorMatrixFilter::apply(SDL_Surface& pixels) const {
-    Uint32 allAlpha = 0xFF000000;
-    // Neighbouring pixels are often alike (the sky, the ground): the last result is reused.
-    Uint32 lastIn = 0, lastOut = filtered(0);
-    for (int y = 0; y < pixels.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch);
-        for (int x = 0; x < pixels.w; ++x) {
-            if (row[x] != lastIn) {
-                lastIn = row[x];
-                lastOut = filtered(lastIn);
-            }
-            row[x] = lastOut;
-            allAlpha &= lastOut;
-        }
-    }
-    return allAlpha == 0xFF000000;
-}
-
-Uint32 ColorMatrixFilter::filtered(Uint32 p) const {
-    const Matrix& m = matrix_;
-    const double a = p >> 24;
-    // What was drawn onto the clear target is premultiplied by its coverage.
-    const double unpremultiply = a > 0 ? 255.0 / a : 0;
-    const double r = ((p >> 16) & 0xFF) * unpremultiply;
-    const double g = ((p >> 8) & 0xFF) * unpremultiply;
-    const double b = (p & 0xFF) * unpremultiply;
-    return channel(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]) << 24 |
-           channel(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]) << 16 |
-           channel(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]) << 8 |
-           channel(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
 }
 
 } // namespace gpu

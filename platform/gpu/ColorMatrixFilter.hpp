@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-struct SDL_Surface;
-
 namespace gpu {
 
 class Texture;
@@ -16,10 +14,12 @@ class Texture;
 // Transforms every pixel's colour by a 4×5 matrix, rows giving red, green, blue and alpha:
 //   R' = m[0] R + m[1] G + m[2] B + m[3] A + m[4]   (and so on for G', B', A'),
 // on unpremultiplied components and offsets in 0–255 units. The object's whole picture is
-// drawn offscreen, read back, filtered on the CPU and uploaded; that picture is kept and drawn
-// again while the object's changeStamp() and the picture's pixels per point stay the same, so
-// a still object is filtered once however it is moved or zoomed afterwards. The kept picture
-// goes with the filter, and is dropped when the object goes away or takes another filter.
+// drawn offscreen, read back, filtered on the CPU and uploaded; a picture that is one bitmap's
+// pixels one for one (the game-over snapshot) is filtered straight from that bitmap instead.
+// That picture is kept and drawn again while the object's changeStamp() and the picture's
+// pixels per point stay the same, so a still object is filtered once however it is moved or
+// zoomed afterwards. The kept picture goes with the filter, and is dropped when the object
+// goes away or takes another filter.
 class ColorMatrixFilter : public FragmentFilter {
 public:
     using Matrix = std::array<double, 20>;
@@ -46,10 +46,6 @@ public:
 private:
     bool keeps(const DisplayObject& object, const Painter& painter) const;
     void filterPicture(DisplayObject& object, Painter& painter, const RenderState& state);
-    // Filters every pixel; true when all of them come out fully opaque.
-    bool apply(SDL_Surface& pixels) const;
-    // One ARGB pixel filtered.
-    std::uint32_t filtered(std::uint32_t pixel) const;
 
     Matrix matrix_;
     // The kept picture, what it was made of, and how it maps into the object's space.

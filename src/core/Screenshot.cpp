@@ -18,7 +18,8 @@ std::shared_ptr<gpu::Image> Screenshot::shot() {
     rt::SurfacePtr bitmap = engine.drawToBitmap(static_cast<int>(std::lround(view.width)),
                                                 static_cast<int>(std::lround(view.height)));
     engine.setViewPort(view);
-    return std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(std::move(bitmap)));
+    // The bitmap comes out opaque: drawn, and filtered, as a plain copy.
+    return std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(std::move(bitmap), 1, true));
 }
 
 } // namespace game

@@ -165,6 +165,52 @@ TEST_F(FilterTest, AChangeInsideOrOfTheMatrixFiltersAgain) {
     expectRgb(square(0, 0, 3), {255, 0, 0}, "identity after the change");
 }
 
+// A sprite holding one opaque bitmap shown texel for pixel (the game-over snapshot) is filtered
+// from the bitmap's own pixels; placed half a pixel off, or scaled, it is drawn and read back.
+// Either way every pixel lands where it was and takes its grey.
+TEST(FilterOfOneBitmap, GreysEachPixelInItsPlaceWhetherReadFromTheBitmapOrDrawn) {
+    const Uint32 quadrants[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFC08040};
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect quadrant{i % 2 * 10, i / 2 * 10, 10, 10};
+        SDL_FillRect(bitmap, &quadrant, quadrants[i]);
+    }
+    const int greys[] = {76, 150, 29, static_cast<int>(std::lround(0.299 * 0xC0 + 0.587 * 0x80 + 0.114 * 0x40))};
+    const struct {
+        const char* name;
+        double x, y, scale;
+    } placings[] = {{"texel for pixel", 40, 50, 1}, {"half a pixel off", 40.5, 50, 1}, {"doubled", 40, 50, 2}};
+    for (const auto& placing : placings) {
+        gputest::EngineScene scene;
+        auto snapshot = std::make_shared<gpu::Sprite>();
+        SDL_Surface* copy = SDL_ConvertSurfaceFormat(bitmap, SDL_PIXELFORMAT_ARGB8888, 0);
+        snapshot->addChild(std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(rt::SurfacePtr(copy), 1, true)));
+        snapshot->setX(placing.x);
+        snapshot->setY(placing.y);
+        snapshot->setScale(placing.scale);
+        auto filter = std::make_shared<gpu::ColorMatrixFilter>();
+        filter->adjustSaturation(-1);
+        snapshot->setFilter(filter);
+        scene.root->addChild(snapshot);
+        scene.app.runFrames(1);
+        for (int i = 0; i < 4; ++i) {
+            // Each quadrant's pixels one in from its edges, where a picture shifted by a pixel
+            // would show its neighbour's grey or the black around it.
+            const double size = 10 * placing.scale;
+            const int left = static_cast<int>(std::ceil(placing.x + i % 2 * size)) + 1;
+            const int top = static_cast<int>(std::ceil(placing.y + i / 2 * size)) + 1;
+            const int right = static_cast<int>(std::floor(placing.x + (i % 2 + 1) * size)) - 2;
+            const int bottom = static_cast<int>(std::floor(placing.y + (i / 2 + 1) * size)) - 2;
+            for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+                expectRgb(rgbAt(scene, x, y), {greys[i], greys[i], greys[i]},
+                          std::string(placing.name) + ", quadrant " + std::to_string(i) + " at " +
+                              std::to_string(x) + "," + std::to_string(y));
+            }
+        }
+    }
+    SDL_FreeSurface(bitmap);
+}
+
 TEST_F(FilterTest, ThePictureIsReleasedWithTheObjectOrWhenTheFilterIsTakenOff) {
     scene.app.runFrames(1);
     EXPECT_TRUE(filter->holdsPicture());
