@@ -1,16 +1,19 @@
 #include "DemoApplication.hpp"
 
 #include "DemoTutorial.hpp"
+#include "DemoUpdates.hpp"
+#include "StatusLine.hpp"
 #include "IconButton.hpp"
 
 #include "framework/container/KavelinContainer.hpp"
+#include "framework/ide/IBrowser.hpp"
 #include "framework/display/Introduction.hpp"
 #include "framework/display/IntroductionType.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/file/TempData.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/tutorial/iTutorialContainer.hpp"
-#include "framework/ui/ControlFormat.hpp"
+#include "runtime/LoadEvents.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
 
@@ -38,7 +41,7 @@ std::string oneWord(std::string text) {
 DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
     : container_(std::make_shared<kavelin::KavelinContainer>(
           std::static_pointer_cast<rt::Stage>(stage.shared_from_this()))),
-      stage_(stage), greeting_(std::make_shared<rt::TextField>()) {
+      stage_(stage), server_(options.server) {
     if (!options.server.empty()) kavelin::GeneralSetup::useModuleServer(options.server);
     kavelin::GeneralSetup::titleApp("Kavelin demo");
     kavelin::GeneralSetup::multiTouch = true;
@@ -48,12 +51,8 @@ DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
     container_->on<kavelin::KavelinEvent>(
         kavelin::KavelinEvent::TEMP_DATA_READ_COMPLETE,
         [this](kavelin::KavelinEvent& read) { readComplete(read.tempData()); }, scope_);
-    greeting_->setDefaultTextFormat(kavelin::controlFormat(0xFFFFFF, rt::TextAlign::CENTER));
-    greeting_->setSelectable(false);
-    greeting_->setTouchable(false);
-    greeting_->setWidth(DESIGN_WIDTH);
-    greeting_->setHeight(20);
-    greeting_->setY(DESIGN_HEIGHT - 30);
+    container_->addEventListener(kavelin::KavelinEvent::ON_CLOSE_BROWSER, [this](rt::Event&) { count("browserClosed"); },
+                                 scope_);
     stage_.addChild(container_);
     container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT),
                         options.introduction ? introduction() : nullptr, true, 0x20303C);
@@ -72,11 +71,27 @@ std::shared_ptr<kavelin::Introduction> DemoApplication::introduction() {
         0x000000, INTRO_PICTURE_SECONDS);
 }
 
+// The screen, laid out on the stage as it is now: the icons in the container's grid, the
+// greeting at the foot, the update's progress just above it.
 void DemoApplication::started() {
+    const double width = kavelin::GeneralSetup::width;
+    const double height = kavelin::GeneralSetup::height;
+    greeting_ = statusLine(width, height - STATUS_LINE_SPACING);
+    if (!name_.empty()) greet();
+    updates_ = std::make_unique<DemoUpdates>(*container_, server_, width, height - 2 * STATUS_LINE_SPACING);
+    container_->browser()->on<rt::IOErrorEvent>(
+        rt::IOErrorEvent::IO_ERROR,
+        [this](rt::IOErrorEvent& error) {
+            container_->newAlert(ALERT_WIDTH, ALERT_HEIGHT, "The browser cannot open: " + error.text);
+        },
+        scope_);
     addIcon("Message", 0x2E86C1, &DemoApplication::showMessage);
     addIcon("Question", 0x28B463, &DemoApplication::askQuestion);
     addIcon("Your name", 0xCA6F1E, &DemoApplication::askName);
     addIcon("Tutorial", 0x7D3C98, &DemoApplication::showTutorial);
+    addIcon("Check update", 0x17A589, &DemoApplication::checkUpdate);
+    addIcon("Apply update", 0xB03A2E, &DemoApplication::applyUpdate);
+    addIcon("Browser", 0x2471A3, &DemoApplication::openBrowser);
     container_->autoDistribute();
     DemoTutorial::registerScreen((DESIGN_WIDTH - DemoTutorial::WIDTH) / 2, (DESIGN_HEIGHT - DemoTutorial::HEIGHT) / 2,
                                  [closed = std::weak_ptr<int>(tutorialsClosed_)] {
@@ -136,11 +151,29 @@ void DemoApplication::showTutorial() {
     kavelin::iTutorialContainer::getTutorial(DemoTutorial::NAME);
 }
 
+void DemoApplication::checkUpdate() {
+    count("check");
+    updates_->check();
+}
+
+void DemoApplication::applyUpdate() {
+    count("apply");
+    updates_->apply();
+}
+
+void DemoApplication::openBrowser() {
+    count("browser");
+    if (server_.empty()) return container_->newAlert(ALERT_WIDTH, ALERT_HEIGHT, NO_SITE);
+    container_->initBrowser();
+}
+
 void DemoApplication::nameRead(const std::string& name) {
     if (name == kavelin::TempData::NO_DATA) return;
     name_ = name;
-    greeting_->setText("Welcome back, " + name_ + "!");
+    if (greeting_) greet();
 }
+
+void DemoApplication::greet() { greeting_->setText("Welcome back, " + name_ + "!"); }
 
 std::string DemoApplication::summary() const {
     std::ostringstream line;
@@ -151,6 +184,9 @@ std::string DemoApplication::summary() const {
     line << "messages=" << counted("message") << " questions=" << counted("question") << " answer=" << answer_
          << " textBoxes=" << counted("textBox")
          << " tutorials=" << counted("tutorial") << " tutorialsClosed=" << *tutorialsClosed_ << " name=" << (name_.empty() ? "none" : oneWord(name_))
+         << " checks=" << counted("check") << " checked=" << (updates_ ? updates_->checked() : "none")
+         << " applies=" << counted("apply") << " applied=" << (updates_ ? updates_->applied() : "none")
+         << " browsers=" << counted("browser") << " browsersClosed=" << counted("browserClosed")
          << " layer=" << container_->container()->numChildren();
     return line.str();
 }

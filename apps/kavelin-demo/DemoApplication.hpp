@@ -20,6 +20,7 @@ class KavelinContainer;
 
 namespace demo {
 
+class DemoUpdates;
 class IconButton;
 
 // What the demo is asked to run as.
@@ -43,6 +44,9 @@ public:
     static constexpr const char* NAME_FILE = "name.txt";
     static constexpr const char* INTRO_PICTURE = "intro/welcome.png";
     static constexpr const char* INTRO_CLIP = "intro/clip.mp4";
+    static constexpr const char* NO_SITE = "This run has no server: the web site cannot be shown.";
+    // From the foot of the stage to the greeting, and from the greeting to the update's progress.
+    static constexpr double STATUS_LINE_SPACING = 30;
 
     DemoApplication(rt::Stage& stage, const DemoOptions& options);
     ~DemoApplication();
@@ -53,8 +57,10 @@ public:
     // The icon with this label, or null.
     std::shared_ptr<IconButton> icon(std::string_view label) const;
     const std::vector<std::shared_ptr<IconButton>>& icons() const { return icons_; }
-    // The greeting under the icons.
+    // The greeting under the icons; null before the application has started.
     const std::shared_ptr<rt::TextField>& greeting() const { return greeting_; }
+    // The update icons' work; null before the application has started.
+    const DemoUpdates* updates() const { return updates_.get(); }
 
     // How the run went, as key=value pairs on one line.
     std::string summary() const;
@@ -67,12 +73,18 @@ private:
     void askQuestion();
     void askName();
     void showTutorial();
+    void checkUpdate();
+    void applyUpdate();
+    void openBrowser();
+    void greet();
     void readComplete(const std::string& text);
     void nameRead(const std::string& name);
     void count(const std::string& what) { ++counts_[what]; }
 
     std::shared_ptr<kavelin::KavelinContainer> container_;
     rt::Stage& stage_;
+    std::string server_;
+    std::unique_ptr<DemoUpdates> updates_;
     std::vector<std::shared_ptr<IconButton>> icons_;
     std::shared_ptr<rt::TextField> greeting_;
     std::string name_;

@@ -1,7 +1,6 @@
-#include "DemoApplication.hpp"
+#include "DemoRun.hpp"
 #include "DemoScript.hpp"
 #include "DemoTutorial.hpp"
-#include "IconButton.hpp"
 
 #include "framework/container/KavelinContainer.hpp"
 #include "framework/tutorial/iTutorialContainer.hpp"
@@ -15,7 +14,6 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
-#include "support/Headless.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -25,52 +23,13 @@
 
 namespace {
 
-using demo::DemoApplication;
-
-// One start of the demo, headless, in `home`: a later start in the same home finds what the
-// earlier one kept.
-struct DemoRun {
-    explicit DemoRun(const testsupport::TempDir& home) : runtime([&] {
-        rt::RuntimeOptions options = testsupport::Headless::optionsIn(home.path());
-        options.directories.application = QUILL_DEMO_APP_DIR;
-        return options;
-    }()) {
-        runtime.runFrames(2);
-    }
-
-    void tap(double x, double y) {
-        runtime.pointer({0, rt::PointerPhase::DOWN, x, y});
-        runtime.pointer({0, rt::PointerPhase::UP, x, y});
-        runtime.runFrames(2);
-    }
-    void tap(const rt::DisplayObject& object, double x = 0, double y = 0) {
-        const rt::Point at = object.localToGlobal({x, y});
-        tap(at.x, at.y);
-    }
-    void tap(const kavelin::Button& button) { tap(button, button.areaWidth() / 2, button.areaHeight() / 2); }
-    void tapIcon(const char* label) {
-        const auto icon = demo.icon(label);
-        ASSERT_TRUE(icon) << label;
-        tap(*icon);
-    }
-    const kavelin::ContainerAlerts& alerts() const { return demo.container()->alerts(); }
-    int layerSize() const { return demo.container()->container()->numChildren(); }
-
-    rt::Runtime runtime;
-    DemoApplication demo{runtime.stage(), [] {
-        demo::DemoOptions options;
-        options.introduction = false;
-        // The built-in alerts, which these tests tap: the library's internal form has none of its own.
-        options.internalUI = true;
-        return options;
-    }()};
-};
+using demotest::DemoRun;
 
 TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
     testsupport::TempDir home;
     DemoRun run(home);
     const int icons = run.layerSize();
-    ASSERT_EQ(icons, static_cast<int>(run.demo.icons().size()));
+    ASSERT_EQ(icons, run.icons());
 
     run.tapIcon("Message");
     ASSERT_TRUE(run.alerts().alert()->asInserted);
@@ -84,7 +43,8 @@ TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
 
     EXPECT_EQ(run.layerSize(), icons);
     EXPECT_EQ(run.demo.summary(), "messages=1 questions=1 answer=yes textBoxes=0 tutorials=0 tutorialsClosed=0 "
-                                  "name=none layer=" + std::to_string(icons));
+                                  "name=none checks=0 checked=none applies=0 applied=none browsers=0 browsersClosed=0 "
+                                  "layer=" + std::to_string(icons));
 }
 
 // The first start ends through exit(), which keeps the tutorials' status too: the next start
@@ -104,7 +64,7 @@ TEST(Demo, ANameTypedIsShownBackAndGreetedAtTheNextStart) {
         ASSERT_TRUE(message->asInserted) << "what was typed is shown";
         EXPECT_NE(message->alertText()->text().find("Ada"), std::string::npos);
         run.tap(*message->button());
-        EXPECT_EQ(run.layerSize(), static_cast<int>(run.demo.icons().size()));
+        EXPECT_EQ(run.layerSize(), run.icons());
         run.demo.container()->exit();
     }
     DemoRun next(home);
