@@ -1,6 +1,7 @@
 #include "framework/system/FrameworkState.hpp"
 
 #include "framework/events/iMouseEvent.hpp"
+#include "framework/net/NetworkConnectivity.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/system/SimpleSetup.hpp"
 #include "framework/system/iPlugin.hpp"
@@ -44,6 +45,7 @@ void FrameworkState::reset() {
     GeneralSetup::ratioScale = 1;
     GeneralSetup::nativePath.clear();
     GeneralSetup::nativePathForced = false;
+    GeneralSetup::useModuleServer(GeneralSetup::MODULE_SERVER);
 
     SimpleSetup::container.reset();
     SimpleSetup::width = UNSET;
@@ -57,6 +59,8 @@ void FrameworkState::reset() {
     iPlugin::written_.reset();
 
     iMouseEvent::displayList.clear();
+
+    NetworkConnectivity::interfaces.clear();
 
     Interval::dc = 0;
 }

@@ -2,8 +2,9 @@
 
 namespace kavelin {
 
-// The framework's class-wide state (GeneralSetup, SimpleSetup, iPlugin, the registered objects
-// of iMouseEvent, the last delayed call of Interval) belongs to one run of an application: it
+// The framework's class-wide state (GeneralSetup with its module addresses, SimpleSetup,
+// iPlugin, the registered objects of iMouseEvent, the interfaces NetworkConnectivity found
+// last, the last delayed call of Interval) belongs to one run of an application: it
 // names that run's stage, layers and timers. reset() puts every such field back to its value
 // at the start of the process; a field added to those holders is added here too.
 class FrameworkState {

@@ -2,6 +2,7 @@
 #include "framework/container/TitleBar.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/events/iMouseEvent.hpp"
+#include "framework/net/NetworkConnectivity.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/system/OS.hpp"
 #include "framework/system/SimpleSetup.hpp"
@@ -265,7 +266,14 @@ TEST(KavelinContainer, TheFrameworkStateEndsWithTheRuntime) {
         ContainerScene scene(320, 480);
         scene.start(OS::ANDROID, 320, 480);
         ASSERT_TRUE(GeneralSetup::appResolution);
+        GeneralSetup::useModuleServer("https://127.0.0.1:9");
+        scene.app.runtime().networkInfo().inject(std::vector<rt::NetworkInterface>{{"wlan0", true}});
+        ASSERT_TRUE(kavelin::NetworkConnectivity::hasConnection());
     }
+    EXPECT_EQ(GeneralSetup::BROWSER_DISPLAY, GeneralSetup::moduleAddress(GeneralSetup::MODULE_SERVER, "iAppBrowser"));
+    EXPECT_EQ(GeneralSetup::UPDATE_DATA_DISPLAY, GeneralSetup::moduleAddress(GeneralSetup::MODULE_SERVER, "iUpdateData"));
+    EXPECT_EQ(GeneralSetup::INITIAL_PAGE_WEB, GeneralSetup::MODULE_SERVER + GeneralSetup::HOME_PAGE_PATH);
+    EXPECT_TRUE(kavelin::NetworkConnectivity::interfaces.empty());
     EXPECT_FALSE(GeneralSetup::appResolution);
     EXPECT_FALSE(GeneralSetup::deviceResolution);
     EXPECT_TRUE(GeneralSetup::os.empty());
