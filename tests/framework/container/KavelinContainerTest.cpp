@@ -178,6 +178,8 @@ TEST(KavelinContainer, OnATouchDeviceFrameworkDisplaysAreScaledToTheDeviceWidthA
         EXPECT_EQ(alert->scaleY(), c.alertScale);
         EXPECT_EQ(plain->scaleX(), 1);
         EXPECT_EQ(scene.container->container()->getChildAt(1), plain) << "added on top of the object layer";
+        scene.container->newAlert(300, 180, "scaled like any framework display");
+        EXPECT_EQ(scene.container->alerts().alert()->scaleX(), c.alertScale) << "the container's own alert";
     }
 }
 
