@@ -1,5 +1,6 @@
 #include "DemoApplication.hpp"
 
+#include "DemoGpuScenery.hpp"
 #include "DemoTutorial.hpp"
 #include "DemoUpdates.hpp"
 #include "StatusLine.hpp"
@@ -7,12 +8,15 @@
 
 #include "framework/container/KavelinContainer.hpp"
 #include "framework/ide/IBrowser.hpp"
+#include "framework/display/Console.hpp"
+#include "framework/display/DeviceState.hpp"
 #include "framework/display/Introduction.hpp"
 #include "framework/display/IntroductionType.hpp"
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/file/TempData.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/tutorial/iTutorialContainer.hpp"
+#include "framework/utils/Interval.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
@@ -55,7 +59,7 @@ DemoApplication::DemoApplication(rt::Stage& stage, const DemoOptions& options)
                                  scope_);
     stage_.addChild(container_);
     container_->initApp(options.os, kavelin::ResolutionProperties(DESIGN_WIDTH, DESIGN_HEIGHT),
-                        options.introduction ? introduction() : nullptr, true, 0x20303C);
+                        options.introduction ? introduction() : nullptr, true, BACKGROUND_COLOUR);
 }
 
 DemoApplication::~DemoApplication() {
@@ -71,14 +75,13 @@ std::shared_ptr<kavelin::Introduction> DemoApplication::introduction() {
         0x000000, INTRO_PICTURE_SECONDS);
 }
 
-// The screen, laid out on the stage as it is now: the icons in the container's grid, the
-// greeting at the foot, the update's progress just above it.
+// The screen, laid out on the stage as it is now: the icons in the container's grid and the
+// greeting at the foot.
 void DemoApplication::started() {
-    const double width = kavelin::GeneralSetup::width;
-    const double height = kavelin::GeneralSetup::height;
-    greeting_ = statusLine(width, height - STATUS_LINE_SPACING);
+    greeting_ = statusLine(kavelin::GeneralSetup::width, kavelin::GeneralSetup::height - GREETING_SPACE);
     if (!name_.empty()) greet();
-    updates_ = std::make_unique<DemoUpdates>(*container_, server_, width, height - 2 * STATUS_LINE_SPACING);
+    updates_ = std::make_unique<DemoUpdates>(*container_, server_);
+    scenery_ = std::make_unique<DemoGpuScenery>(*container_);
     container_->browser()->on<rt::IOErrorEvent>(
         rt::IOErrorEvent::IO_ERROR,
         [this](rt::IOErrorEvent& error) {
@@ -92,6 +95,10 @@ void DemoApplication::started() {
     addIcon("Check update", 0x17A589, &DemoApplication::checkUpdate);
     addIcon("Apply update", 0xB03A2E, &DemoApplication::applyUpdate);
     addIcon("Browser", 0x2471A3, &DemoApplication::openBrowser);
+    addIcon("Loading", 0x566573, &DemoApplication::showLoading);
+    addIcon("Console", 0x1C2833, &DemoApplication::toggleConsole);
+    addIcon("Device state", 0x7E5109, &DemoApplication::toggleDeviceState);
+    addIcon("GPU layer", 0x196F3D, &DemoApplication::showGpuLayer);
     container_->autoDistribute();
     DemoTutorial::registerScreen((DESIGN_WIDTH - DemoTutorial::WIDTH) / 2, (DESIGN_HEIGHT - DemoTutorial::HEIGHT) / 2,
                                  [closed = std::weak_ptr<int>(tutorialsClosed_)] {
@@ -112,7 +119,10 @@ void DemoApplication::readComplete(const std::string& text) {
 }
 
 void DemoApplication::addIcon(std::string_view label, std::uint32_t colour, void (DemoApplication::*action)()) {
-    auto icon = std::make_shared<IconButton>(label, colour, [this, action] { (this->*action)(); });
+    auto icon = std::make_shared<IconButton>(label, colour, [this, label = std::string(label), action] {
+        container_->print("Tapped", label);
+        (this->*action)();
+    });
     icons_.push_back(icon);
     container_->addKavelinChild(icon);
 }
@@ -126,7 +136,7 @@ std::shared_ptr<IconButton> DemoApplication::icon(std::string_view label) const 
 
 void DemoApplication::showMessage() {
     count("message");
-    container_->newAlert(ALERT_WIDTH, ALERT_HEIGHT, "Hello from Kavelin: this is the built-in message alert.");
+    container_->newAlert(ALERT_WIDTH, ALERT_HEIGHT, "Hello from Kavelin: this is the message alert.");
 }
 
 void DemoApplication::askQuestion() {
@@ -167,6 +177,27 @@ void DemoApplication::openBrowser() {
     container_->initBrowser();
 }
 
+// The loading display for a moment, as while something loads.
+void DemoApplication::showLoading() {
+    count("loading");
+    container_->startLoading();
+    kavelin::Interval::delayedCall(LOADING_SECONDS, [this] { container_->stopLoading(); }, scope_);
+}
+
+void DemoApplication::toggleConsole() {
+    if (container_->console()->isAdded()) return container_->desableConsole();
+    count("console");
+    container_->enableConsole();
+    container_->print("The console, shown", counted("console"), "times; the demo runs as", kavelin::GeneralSetup::os);
+}
+
+void DemoApplication::toggleDeviceState() {
+    if (container_->deviceState()->isShown()) return container_->desableDeviceState();
+    container_->enableDeviceState();
+}
+
+void DemoApplication::showGpuLayer() { scenery_->show(); }
+
 void DemoApplication::nameRead(const std::string& name) {
     if (name == kavelin::TempData::NO_DATA) return;
     name_ = name;
@@ -175,18 +206,24 @@ void DemoApplication::nameRead(const std::string& name) {
 
 void DemoApplication::greet() { greeting_->setText("Welcome back, " + name_ + "!"); }
 
+int DemoApplication::counted(const std::string& what) const {
+    const auto found = counts_.find(what);
+    return found == counts_.end() ? 0 : found->second;
+}
+
 std::string DemoApplication::summary() const {
     std::ostringstream line;
-    const auto counted = [&](const char* what) {
-        const auto found = counts_.find(what);
-        return found == counts_.end() ? 0 : found->second;
-    };
+    const auto onOff = [](bool on) { return on ? "on" : "off"; };
     line << "messages=" << counted("message") << " questions=" << counted("question") << " answer=" << answer_
          << " textBoxes=" << counted("textBox")
          << " tutorials=" << counted("tutorial") << " tutorialsClosed=" << *tutorialsClosed_ << " name=" << (name_.empty() ? "none" : oneWord(name_))
          << " checks=" << counted("check") << " checked=" << (updates_ ? updates_->checked() : "none")
          << " applies=" << counted("apply") << " applied=" << (updates_ ? updates_->applied() : "none")
          << " browsers=" << counted("browser") << " browsersClosed=" << counted("browserClosed")
+         << " loadings=" << counted("loading") << " consoles=" << counted("console")
+         << " console=" << onOff(updates_ && container_->console()->isAdded())
+         << " deviceState=" << onOff(updates_ && container_->deviceState()->isShown())
+         << " gpu=" << onOff(scenery_ && scenery_->shown())
          << " layer=" << container_->container()->numChildren();
     return line.str();
 }

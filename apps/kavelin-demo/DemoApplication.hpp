@@ -2,6 +2,7 @@
 
 #include "runtime/Scope.hpp"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class KavelinContainer;
 
 namespace demo {
 
+class DemoGpuScenery;
 class DemoUpdates;
 class IconButton;
 
@@ -41,12 +43,15 @@ class DemoApplication {
 public:
     static constexpr double DESIGN_WIDTH = 320;
     static constexpr double DESIGN_HEIGHT = 480;
+    static constexpr std::uint32_t BACKGROUND_COLOUR = 0x20303C;
     static constexpr const char* NAME_FILE = "name.txt";
     static constexpr const char* INTRO_PICTURE = "intro/welcome.png";
     static constexpr const char* INTRO_CLIP = "intro/clip.mp4";
     static constexpr const char* NO_SITE = "This run has no server: the web site cannot be shown.";
-    // From the foot of the stage to the greeting, and from the greeting to the update's progress.
-    static constexpr double STATUS_LINE_SPACING = 30;
+    // From the foot of the stage to the greeting.
+    static constexpr double GREETING_SPACE = 30;
+    // How long the loading icon shows the loading display.
+    static constexpr double LOADING_SECONDS = 1.5;
 
     DemoApplication(rt::Stage& stage, const DemoOptions& options);
     ~DemoApplication();
@@ -59,8 +64,9 @@ public:
     const std::vector<std::shared_ptr<IconButton>>& icons() const { return icons_; }
     // The greeting under the icons; null before the application has started.
     const std::shared_ptr<rt::TextField>& greeting() const { return greeting_; }
-    // The update icons' work; null before the application has started.
+    // The update icons' and the GPU icon's work; null before the application has started.
     const DemoUpdates* updates() const { return updates_.get(); }
+    const DemoGpuScenery* scenery() const { return scenery_.get(); }
 
     // How the run went, as key=value pairs on one line.
     std::string summary() const;
@@ -76,15 +82,21 @@ private:
     void checkUpdate();
     void applyUpdate();
     void openBrowser();
+    void showLoading();
+    void toggleConsole();
+    void toggleDeviceState();
+    void showGpuLayer();
     void greet();
     void readComplete(const std::string& text);
     void nameRead(const std::string& name);
     void count(const std::string& what) { ++counts_[what]; }
+    int counted(const std::string& what) const;
 
     std::shared_ptr<kavelin::KavelinContainer> container_;
     rt::Stage& stage_;
     std::string server_;
     std::unique_ptr<DemoUpdates> updates_;
+    std::unique_ptr<DemoGpuScenery> scenery_;
     std::vector<std::shared_ptr<IconButton>> icons_;
     std::shared_ptr<rt::TextField> greeting_;
     std::string name_;

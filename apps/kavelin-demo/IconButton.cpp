@@ -7,7 +7,7 @@
 namespace demo {
 
 IconButton::IconButton(std::string_view label, std::uint32_t colour, std::function<void()> action)
-    : label_(label), action_(std::move(action)), text_(std::make_shared<rt::TextField>()) {
+    : label_(label), colour_(colour), action_(std::move(action)), text_(std::make_shared<rt::TextField>()) {
     graphics().lineStyle(2, 0xFFFFFF, 0.8);
     graphics().beginFill(colour);
     graphics().drawRoundRect(-SIZE / 2, -SIZE / 2, SIZE, SIZE, 16);

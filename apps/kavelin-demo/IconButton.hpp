@@ -26,10 +26,12 @@ public:
     IconButton(std::string_view label, std::uint32_t colour, std::function<void()> action);
 
     const std::string& label() const { return label_; }
+    std::uint32_t colour() const { return colour_; }
     int taps() const { return taps_; }
 
 private:
     std::string label_;
+    std::uint32_t colour_;
     std::function<void()> action_;
     std::shared_ptr<rt::TextField> text_;
     int taps_ = 0;

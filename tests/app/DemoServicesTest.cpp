@@ -4,7 +4,9 @@
 #include "AssetServer.hpp"
 
 #include "framework/container/KavelinContainer.hpp"
+#include "framework/display/Loading.hpp"
 #include "framework/ide/IBrowser.hpp"
+#include "framework/ide/IUpdateData.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/ui/AlertDisplay.hpp"
 #include "framework/ui/Button.hpp"
@@ -31,7 +33,7 @@ void expectMessageAndClose(DemoRun& run, const std::string& expected) {
     EXPECT_FALSE(alert->asInserted);
 }
 
-TEST(DemoServices, TheServersUpdateIsCheckedThenAppliedWithItsProgressAndStored) {
+TEST(DemoServices, TheServersUpdateIsCheckedThenAppliedInTheUpdateDisplayAndStored) {
     testsupport::TempDir home;
     DemoRun run(home, DemoRun::Server::PROJECT);
 
@@ -40,14 +42,25 @@ TEST(DemoServices, TheServersUpdateIsCheckedThenAppliedWithItsProgressAndStored)
     EXPECT_EQ(run.demo.updates()->checked(), "newer") << "the shipped package is version 1, the server's 2";
     expectMessageAndClose(run, "another version than this one, 1.");
 
-    const auto& progress = run.demo.updates()->progressLine();
     run.tapIcon("Apply update");
-    ASSERT_TRUE(run.framesUntil([&] { return run.demo.updates()->applied() != "running"; }));
-    EXPECT_EQ(run.demo.updates()->applied(), "done");
-    EXPECT_GT(run.demo.updates()->progress(), 0) << "the download's progress was followed";
-    EXPECT_EQ(progress->parent(), nullptr) << "the progress line goes with the download";
-    expectMessageAndClose(run, "Version 2 is applied: 2 files stored");
+    const kavelin::IUpdateData& display = *run.demo.container()->updateDisplay();
+    ASSERT_TRUE(run.framesUntil([&] { return run.alerts().alert()->asInserted; }));
+    ASSERT_TRUE(display.root());
+    EXPECT_EQ(display.root()->parent(), run.demo.container()->container().get()) << "the display is on the screen";
+    const auto title = std::dynamic_pointer_cast<rt::TextField>(display.root()->getChildByName("title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Quillmarsh - v2");
+    const auto loading = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(display.root()->getChildByName("loading"));
+    ASSERT_TRUE(loading);
+    const auto percent = std::dynamic_pointer_cast<rt::TextField>(loading->getChildByName("lodNum"));
+    ASSERT_TRUE(percent);
+    EXPECT_EQ(percent->text(), "100%") << "the download's progress was shown to its end";
+    EXPECT_EQ(run.demo.updates()->applied(), "running") << "until the closing alert is answered";
+    expectMessageAndClose(run, "Update complete!");
 
+    EXPECT_EQ(run.demo.updates()->applied(), "done");
+    EXPECT_EQ(display.root()->parent(), nullptr) << "the alert's button closes the display";
+    EXPECT_EQ(run.demo.container()->loading()->parent(), nullptr) << "the picture's loading display is stopped";
     const std::filesystem::path served = assetserver::AssetServer::sourceFolder() / "updates" / "quillmarsh-2";
     const std::filesystem::path stored = kavelin::GeneralSetup::applicationFolder();
     for (const char* name : {"levels.xml", "theme.png"}) {

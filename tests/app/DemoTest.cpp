@@ -2,7 +2,15 @@
 #include "DemoScript.hpp"
 #include "DemoTutorial.hpp"
 
+#include "DemoGpuScenery.hpp"
+
 #include "framework/container/KavelinContainer.hpp"
+#include "framework/display/Console.hpp"
+#include "framework/display/DeviceState.hpp"
+#include "framework/display/Loading.hpp"
+#include "framework/system/GeneralSetup.hpp"
+#include "framework/ui/Text.hpp"
+#include "gpu/Engine.hpp"
 #include "framework/tutorial/iTutorialContainer.hpp"
 #include "framework/ui/AlertDisplay.hpp"
 #include "framework/ui/AlertQuestion.hpp"
@@ -14,6 +22,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/TextField.hpp"
+#include "support/PictureChecks.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -44,7 +53,8 @@ TEST(Demo, EachAlertIsReachedFromItsIconAndClosedWithNothingLeftBehind) {
     EXPECT_EQ(run.layerSize(), icons);
     EXPECT_EQ(run.demo.summary(), "messages=1 questions=1 answer=yes textBoxes=0 tutorials=0 tutorialsClosed=0 "
                                   "name=none checks=0 checked=none applies=0 applied=none browsers=0 browsersClosed=0 "
-                                  "layer=" + std::to_string(icons));
+                                  "loadings=0 consoles=0 console=off deviceState=off gpu=off layer=" +
+                                      std::to_string(icons));
 }
 
 // The first start ends through exit(), which keeps the tutorials' status too: the next start
@@ -107,6 +117,77 @@ TEST(Demo, TheTutorialIsTappedThroughItsThreePagesAndLeavesNothingOnTheStage) {
     run.tapIcon("Tutorial");
     EXPECT_EQ(screen->currentFrame(), 1);
     EXPECT_NE(run.demo.summary().find("tutorials=2 tutorialsClosed=1 "), std::string::npos) << run.demo.summary();
+}
+
+TEST(Demo, TheLoadingDisplayShowsForAMomentAboveTheIcons) {
+    testsupport::TempDir home;
+    DemoRun run(home);
+    const auto& container = run.demo.container();
+    run.tapIcon("Loading");
+    const auto& loading = container->loading();
+    ASSERT_EQ(loading->parent(), container.get());
+    EXPECT_GT(container->getChildIndex(loading.get()), container->getChildIndex(container->container().get()));
+    EXPECT_EQ(container->getChildIndex(container->titleApp().get()), container->numChildren() - 1)
+        << "the bar and its title stay above it";
+    run.runtime.advance(demo::DemoApplication::LOADING_SECONDS * 1000 - 100);
+    EXPECT_EQ(loading->parent(), container.get());
+    run.runtime.advance(100);
+    run.frames(1);
+    EXPECT_EQ(loading->parent(), nullptr);
+}
+
+// Each toggle shows its overlay on the first tap and takes it away on the second; the console
+// tells what was tapped.
+TEST(Demo, TheConsoleAndTheDeviceStatePanelAreShownAndHiddenFromTheirIcons) {
+    testsupport::TempDir home;
+    DemoRun run(home);
+    const auto& container = run.demo.container();
+    const int children = container->numChildren();
+    run.tapIcon("Message");
+    run.tap(*run.alerts().alert()->button());
+
+    run.tapIcon("Console");
+    ASSERT_TRUE(container->console()->isAdded());
+    const std::string lines = container->console()->text()->text();
+    for (const char* line : {"Tapped Message", "Tapped Console", "The console, shown 1 times; the demo runs as os_Android"})
+        EXPECT_NE(lines.find(line), std::string::npos) << line << " is not in " << lines;
+    run.tapIcon("Device state");
+    EXPECT_TRUE(container->deviceState()->isShown());
+    EXPECT_NE(run.demo.summary().find(" console=on deviceState=on "), std::string::npos) << run.demo.summary();
+
+    run.tapIcon("Console");
+    EXPECT_FALSE(container->console()->isAdded());
+    run.tapIcon("Device state");
+    EXPECT_FALSE(container->deviceState()->isShown());
+    EXPECT_EQ(container->numChildren(), children);
+    EXPECT_NE(run.demo.summary().find(" consoles=1 console=off deviceState=off "), std::string::npos)
+        << run.demo.summary();
+}
+
+// The game's scenery, drawn by the GPU display framework, shows where the container's
+// background was, beneath the icons, which stay on top.
+TEST(Demo, TheGpuLayerShowsTheGamesSceneryBeneathTheIcons) {
+    testsupport::TempDir home;
+    DemoRun run(home);
+    const auto& container = run.demo.container();
+    const rt::Point foot{kavelin::GeneralSetup::width / 2, kavelin::GeneralSetup::height - 10};
+    const rt::SurfacePtr before = run.runtime.capture();
+    ASSERT_TRUE(testsupport::colourAt(*before, static_cast<int>(foot.x), static_cast<int>(foot.y), demo::DemoApplication::BACKGROUND_COLOUR));
+
+    run.tapIcon("GPU layer");
+    run.frames(2);
+    ASSERT_TRUE(run.demo.scenery()->engine() && run.demo.scenery()->engine()->root());
+    EXPECT_EQ(container->background()->parent(), nullptr);
+    const rt::SurfacePtr after = run.runtime.capture();
+    const rt::SurfacePtr gpuOnly = run.demo.scenery()->engine()->drawToBitmap(after->w, after->h);
+    const std::uint32_t scenery = testsupport::pixelAt(*gpuOnly, static_cast<int>(foot.x), static_cast<int>(foot.y));
+    EXPECT_FALSE(testsupport::sameColour(scenery, demo::DemoApplication::BACKGROUND_COLOUR, 12));
+    EXPECT_TRUE(testsupport::colourAt(*after, static_cast<int>(foot.x), static_cast<int>(foot.y), scenery));
+    // An icon's own colour, in its corner away from the label, is still drawn above.
+    const auto icon = run.demo.icon("GPU layer");
+    const rt::Point corner = icon->localToGlobal({-demo::IconButton::SIZE / 2 + 6, -demo::IconButton::SIZE / 2 + 6});
+    EXPECT_TRUE(testsupport::colourAt(*after, static_cast<int>(corner.x), static_cast<int>(corner.y), icon->colour(), 10));
+    EXPECT_NE(run.demo.summary().find(" gpu=on "), std::string::npos) << run.demo.summary();
 }
 
 TEST(DemoScript, StepsRunAtTheirTimesInOrder) {
