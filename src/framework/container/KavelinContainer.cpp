@@ -389,19 +389,30 @@ void KavelinContainer::desableDeviceState() {
 }
 
 void KavelinContainer::writeTempData(const std::string& fileName, std::string_view data) {
+    requireServices();
     tempData->data(data);
     tempData->writeData(fileName);
 }
 
-void KavelinContainer::readTempData(const std::string& fileName) { tempData->readData(fileName); }
+void KavelinContainer::readTempData(const std::string& fileName) {
+    requireServices();
+    tempData->readData(fileName);
+}
 
-void KavelinContainer::initBrowser(std::optional<std::string> URL) { browser_->initBrowser(std::move(URL)); }
+void KavelinContainer::initBrowser(std::optional<std::string> URL) {
+    requireServices();
+    browser_->initBrowser(std::move(URL));
+}
 
-void KavelinContainer::getURL(const std::string& URL) { browser_->getURL(URL); }
+void KavelinContainer::getURL(const std::string& URL) {
+    requireServices();
+    browser_->getURL(URL);
+}
 
 void KavelinContainer::exit() {
     print("Exit");
-    iTutorialContainer::saveStatus(*tempData);
+    // Before the second start-up phase no status has been read, so there is none to keep.
+    if (tempData) iTutorialContainer::saveStatus(*tempData);
     rt::Runtime::current().application().exit();
 }
 

@@ -59,7 +59,9 @@ class WindowButtonsUI;
 // and its display, the console and the device-state panel, the GPU layers, the window, and
 // pausing: a deactivation ends the application when autoExit is set (without the steps of
 // exit()) and otherwise raises PAUSED; an activation raises UNPAUSED. Both set
-// GeneralSetup::soundTransform (0, then 1) and apply it to GeneralSetup::channel.
+// GeneralSetup::soundTransform (0, then 1) and apply it to GeneralSetup::channel. Until the
+// second start-up phase has made them, the services throw NOT_STARTED (print prints nowhere,
+// and exit() only ends the application).
 class KavelinContainer : public rt::Sprite, public GpuLayerHost {
 public:
     static constexpr double TOP_BAR_SPACE = 30;
@@ -158,7 +160,8 @@ public:
     GpuLayer* gpuLayer() const { return gpuLayer_.get(); }
     View3DEnginer* view3dEnginer() const { return _view3dEnginer.get(); }
 
-    // Prints "Exit", saves the tutorials' on/off status, and ends the application.
+    // Prints "Exit", saves the tutorials' on/off status (once read at start-up), and ends the
+    // application.
     void exit();
     void minimize();
     // Maximises the window, or restores it when this container maximised it last.

@@ -341,12 +341,21 @@ TEST(ContainerServices, AreRefusedBeforeStartUp) {
         {"enableConsole", [&] { scene.container->enableConsole(); }},
         {"enableDeviceState", [&] { scene.container->enableDeviceState(); }},
         {"newAlert", [&] { scene.container->newAlert(300, 180, "early"); }},
+        {"readTempData", [&] { scene.container->readTempData("name.txt"); }},
+        {"writeTempData", [&] { scene.container->writeTempData("name.txt", "early"); }},
+        {"initBrowser", [&] { scene.container->initBrowser(); }},
+        {"getURL", [&] { scene.container->getURL("https://127.0.0.1:9/"); }},
+        {"startUpdateData",
+         [&] { scene.container->startUpdateData("Secret", kavelin::ServerDirectory("https://127.0.0.1:9/app.upt")); }},
     };
     for (const auto& [name, call] : calls) {
         SCOPED_TRACE(name);
         EXPECT_THROW(call(), rt::Error);
     }
     scene.container->print("nowhere to go");
+    scene.container->exit();
+    EXPECT_TRUE(scene.app.runtime().application().exitRequested()) << "an early exit still ends the application";
+    EXPECT_FALSE(std::filesystem::exists(tutorialStatus()));
 }
 
 TEST(ContainerConsole, PrintJoinsItsValuesWithSingleBlanks) {
