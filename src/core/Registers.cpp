@@ -36,6 +36,8 @@ bool AchievementGame::quillmarshFastEnabled = true;
 bool AchievementGame::quillmarshOnMoonEnabled = true;
 
 bool AdsGame::isBannerLoaded = false;
+bool AdsGame::waitsForMainScreen = false;
+rt::Scope AdsGame::listening;
 
 std::optional<double> LeaderboardGame::playerScore;
 
@@ -58,6 +60,8 @@ void Registers::reset() {
     }
 
     AdsGame::isBannerLoaded = false;
+    AdsGame::waitsForMainScreen = false;
+    AdsGame::listening.cancelAll();
 
     LeaderboardGame::playerScore.reset();
 }

@@ -11,12 +11,6 @@ namespace game {
 
 namespace {
 
-// The one registration on the services object; init replaces it.
-rt::Scope adsListening;
-// A banner that loads while a round or the game-over screen shows first shows on the next
-// main screen.
-bool waitsForMainScreen = false;
-
 const Game* rootGame() {
     const gpu::Engine* engine = gpu::Engine::current();
     return engine ? dynamic_cast<const Game*>(engine->root().get()) : nullptr;
@@ -27,21 +21,21 @@ bool onMainScreen() {
     return game && game->currentScreen == Game::MAIN_SCREEN;
 }
 
-void onAds(const ext::AdsEvent& event) {
+} // namespace
+
+void AdsGame::onAds(const ext::AdsEvent& event) {
     if (event.responseCode != ext::AdsResponse::BANNER_LOADED) return;
-    AdsGame::isBannerLoaded = true;
+    isBannerLoaded = true;
     // Before the game exists, the next show() shows it.
     waitsForMainScreen = rootGame() && !onMainScreen();
-    if (onMainScreen()) AdsGame::show();
+    if (onMainScreen()) show();
 }
-
-} // namespace
 
 void AdsGame::init() {
     ext::GameServices* services = Main::playGames;
     if (!services) return;
-    adsListening.cancelAll();
-    services->on<ext::AdsEvent>(ext::AdsEvent::ON_RESPONSE, [](ext::AdsEvent& e) { onAds(e); }, adsListening);
+    listening.cancelAll();
+    services->on<ext::AdsEvent>(ext::AdsEvent::ON_RESPONSE, [](ext::AdsEvent& e) { onAds(e); }, listening);
     ext::BannerOptions options;
     options.adUnitId = ADMOB_BANNER_AD_ID;
     options.size = ext::BannerSize::LARGE_BANNER;

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "runtime/Scope.hpp"
+
+namespace ext {
+class AdsEvent;
+}
+
 namespace game {
 
 // The banner advertisement at the bottom of the main and game-over screens, shown only once
@@ -18,6 +24,15 @@ public:
     static bool isBannerLoaded;
 
 private:
+    static void onAds(const ext::AdsEvent& event);
+
+    // The one registration on the services object; init replaces it, the runtime's end cancels it.
+    static rt::Scope listening;
+    // A banner that loads while a round or the game-over screen shows first shows on the next
+    // main screen.
+    static bool waitsForMainScreen;
+
+    friend class Registers;
     static constexpr const char* ADMOB_BANNER_AD_ID = "ca-app-pub-7301954862031475/4162839507";
 };
 
