@@ -23,16 +23,21 @@ struct Blinker {
 
 Blinker& blinker() { return rt::Runtime::current().services().get<Blinker>(); }
 
+// A widget that has gone ends the blinking: nothing keeps ticking for it.
 void showStep() {
     Blinker& b = blinker();
-    if (auto element = b.element.lock()) element->setVisible(true);
+    auto element = b.element.lock();
+    if (!element) return;
+    element->setVisible(true);
     b.intervalHide.play();
 }
 
 void hideStep() {
     Blinker& b = blinker();
-    if (auto element = b.element.lock()) element->setVisible(false);
     b.intervalHide.stop();
+    auto element = b.element.lock();
+    if (!element) return;
+    element->setVisible(false);
     kavelin::Interval::delayedCall(0.2, [] { showStep(); }, b.pendingShow);
 }
 

@@ -1,5 +1,7 @@
 #include "animation/HideShowAnimation.hpp"
 #include "gpu/Sprite.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/TimerService.hpp"
 #include "support/Headless.hpp"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,19 @@ TEST(HideShowAnimation, StartingOnASecondWidgetMovesTheBlink) {
     app.advance(200);
     EXPECT_NE(second->visible(), phase); // only the second still blinks
     EXPECT_FALSE(first->visible());
+}
+
+TEST(HideShowAnimation, AWidgetThatGoesEndsTheBlinkWithNoTimerLeft) {
+    testsupport::Headless app;
+    const std::size_t timersBefore = rt::Runtime::current().timers().size();
+    for (int releasedAfter : {100, 300}) { // released while hidden, then while shown
+        auto notice = std::make_shared<gpu::Sprite>();
+        HideShowAnimation::start(notice);
+        app.advance(releasedAfter);
+        notice.reset();
+        app.advance(1000);
+        EXPECT_EQ(rt::Runtime::current().timers().size(), timersBefore) << "released after " << releasedAfter;
+    }
 }
 
 } // namespace
