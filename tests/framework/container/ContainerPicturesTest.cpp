@@ -1,4 +1,5 @@
 #include "ContainerScene.hpp"
+#include "framework/embed/AlertUI.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/system/OS.hpp"
 #include "framework/ui/AlertQuestion.hpp"
@@ -81,6 +82,34 @@ TEST(ContainerPictures, AQuestionOnTheDesktopAndScaledOnATouchPhone) {
         EXPECT_NEAR(button.width, 72 * c.scale, 2) << "70 and the outline, scaled";
         EXPECT_GT(testsupport::countColour(*picture, button, 0xFFFFFF, 60), 10) << "its label";
     }
+}
+
+// With the UI library: its window buttons at the bar's right end, its message alert over the
+// layer, and its loading animation over a faint backdrop above everything but the bar.
+TEST(ContainerPictures, TheLibrarysWindowButtonsAlertAndLoading) {
+    containertest::LibraryScene scene(320, 480);
+    kavelin::GeneralSetup::titleApp("Kavelin");
+    scene.start(kavelin::OS::ANDROID, 320, 480);
+    scene.container->newAlert(300, 180, "The library's alert, faded in.");
+    scene.app.advance(200);
+    const rt::SurfacePtr alert = drawn(scene, "container-library-alert.png");
+    expectBar(*alert, 200);
+    const auto expectWindowButtons = [](const SDL_Surface& picture) {
+        EXPECT_GT(testsupport::countColour(picture, {232, 6, 86, 20}, 0xFFFFFF, 30), 20) << "the buttons' signs";
+    };
+    expectWindowButtons(*alert);
+    EXPECT_GT(pixelAt(*alert, 160, 250) & 0xFF, 0xE0u) << "the alert's light panel at the centre";
+
+    const rt::Rectangle ok = scene.container->alerts().alertUI()->button().face()->getBounds(nullptr);
+    scene.app.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    scene.container->startLoading();
+    scene.app.advance(200);
+    const rt::SurfacePtr loading = drawn(scene, "container-library-loading.png");
+    expectBar(*loading, 200);
+    expectWindowButtons(*loading);
+    const auto faint = static_cast<std::uint32_t>(std::lround(0xCC * (1 - 0.4)));
+    EXPECT_TRUE(colourAt(*loading, 20, 300, faint << 16 | faint << 8 | faint)) << "the backdrop at 0.4";
+    EXPECT_GT(testsupport::countColour(*loading, {135, 215, 50, 50}, 0x7FB2E5, 60), 10) << "the library's dots";
 }
 
 } // namespace
