@@ -7,6 +7,7 @@
 
 #include "framework/container/KavelinContainer.hpp"
 #include "framework/ui/Button.hpp"
+#include "runtime/KeyboardEvent.hpp"
 #include "runtime/Runtime.hpp"
 #include "support/Headless.hpp"
 #include "support/TempDir.hpp"
@@ -25,8 +26,10 @@ namespace demotest {
 // demo program does, and every frame waits for the transfers under way (HeadlessRun).
 struct DemoRun {
     enum class Server { NONE, PROJECT };
+    // The built-in alerts and loading ring, or the UI library's module from the server.
+    enum class UI { BUILT_IN, LIBRARY };
 
-    explicit DemoRun(const testsupport::TempDir& home, Server server = Server::NONE)
+    explicit DemoRun(const testsupport::TempDir& home, Server server = Server::NONE, UI ui = UI::BUILT_IN)
         : served(server == Server::PROJECT
                      ? std::optional<demo::DemoServer>(demo::DemoServer::started(home / "server-certificates", 0))
                      : std::nullopt),
@@ -39,9 +42,8 @@ struct DemoRun {
           demo(runtime.stage(), [&] {
               demo::DemoOptions options;
               options.introduction = false;
-              // The built-in alerts, which these tests tap: the library's internal form has none
-              // of its own.
-              options.internalUI = true;
+              // The library's internal form has no alerts of its own: the built-in ones show.
+              options.internalUI = ui == UI::BUILT_IN;
               if (served) options.server = served->origin();
               return options;
           }()) {
@@ -68,6 +70,16 @@ struct DemoRun {
         tap(at.x, at.y);
     }
     void tap(const kavelin::Button& button) { tap(button, button.areaWidth() / 2, button.areaHeight() / 2); }
+    // At the centre of what `object` draws.
+    void tapCentre(const rt::DisplayObject& object) {
+        const rt::Rectangle bounds = object.getBounds(nullptr);
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    void key(int code) {
+        runtime.key(rt::KeyboardEvent::KEY_DOWN, code, false);
+        runtime.key(rt::KeyboardEvent::KEY_UP, code, false);
+        frames(1);
+    }
     void tapIcon(const char* label) {
         const auto icon = demo.icon(label);
         ASSERT_TRUE(icon) << label;

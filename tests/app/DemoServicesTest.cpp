@@ -84,8 +84,7 @@ TEST(DemoServices, TheBrowserOpensOnTheProjectsSiteAndClosesFromItsToolbar) {
     ASSERT_TRUE(browser->toolbar());
     const auto close = browser->toolbar()->getChildByName("close");
     ASSERT_TRUE(close);
-    const rt::Rectangle bounds = close->getBounds(&stage);
-    run.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    run.tapCentre(*close);
 
     EXPECT_EQ(browser->html(), nullptr) << "closing releases the web view";
     EXPECT_EQ(browser->parent(), nullptr);
