@@ -102,6 +102,9 @@ ROWS = [
      "DeviceStateUpdate/iterations:20000/manual_time", "allocations_new_lines", 1, "", None, ""),
     ("a 50 KB page built, laid out and drawn at 480×800 by the web view's engine", "web",
      "WebPageLayoutAndDraw/manual_time", "real_time", 1, "ms", 30, "under 30 ms"),
+    ("  that page with its style in a sheet of its own, built once the sheet is in", "web",
+     "WebPageWithStyleSheet/manual_time", "real_time", 1, "ms", 30, "under 30 ms"),
+    ("  times it was built", "web", "WebPageWithStyleSheet/manual_time", "builds", 1, "", 1, "1"),
     ("  that page laid out again and drawn scrolled, once built", "web", "WebPageRelayoutAndDraw/manual_time",
      "real_time", 1, "ms", None, ""),
 ]

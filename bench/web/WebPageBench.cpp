@@ -1,5 +1,6 @@
 // A page of 50 KB (headings, paragraphs with links, lists, a table, its own style sheet) laid
-// out and drawn at 480 by 800 by the web view's engine: ./web_bench
+// out and drawn at 480 by 800 by the web view's engine, with its style in the page and in a
+// sheet of its own: ./web_bench
 #include "runtime/LiteHtmlEngine.hpp"
 
 #include <benchmark/benchmark.h>
@@ -26,12 +27,16 @@ std::string sentence(int seed, int words) {
     return s;
 }
 
-std::string fiftyKilobytePage() {
-    std::string page = "<!DOCTYPE html><html><head><title>Fifty kilobytes</title><style>"
-                       "body { margin: 12px; color: #222; } h2 { color: #2050a0; border-bottom: 1px solid #ccc; }"
-                       "p { line-height: 1.4; } a { color: #0645ad; } td, th { border: 1px solid #999; padding: 2px; }"
-                       ".note { background-color: #f4f4d0; border-radius: 6px; padding: 6px; }"
-                       "</style></head><body>";
+const char* const SHEET = "body { margin: 12px; color: #222; } h2 { color: #2050a0; border-bottom: 1px solid #ccc; }"
+                          "p { line-height: 1.4; } a { color: #0645ad; } td, th { border: 1px solid #999; padding: 2px; }"
+                          ".note { background-color: #f4f4d0; border-radius: 6px; padding: 6px; }";
+
+// The page with its style in the page, or in a sheet of its own, "style.css".
+std::string fiftyKilobytePage(bool linkedSheet = false) {
+    std::string page = "<!DOCTYPE html><html><head><title>Fifty kilobytes</title>";
+    page += linkedSheet ? std::string("<link rel=\"stylesheet\" href=\"style.css\">")
+                        : std::string("<style>") + SHEET + "</style>";
+    page += "</head><body>";
     for (int section = 0; page.size() < PAGE_BYTES; ++section) {
         page += "<h2>Section " + std::to_string(section) + "</h2>";
         for (int p = 0; p < 3; ++p) {
@@ -65,6 +70,30 @@ void WebPageLayoutAndDraw(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 BENCHMARK(WebPageLayoutAndDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The page with its style in a sheet of its own, as a site serves it: the page read, the
+// sheet it names handed over when it arrives, the page built with it, laid out and drawn.
+void WebPageWithStyleSheet(benchmark::State& state) {
+    const std::string page = fiftyKilobytePage(true);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
+    cairo_t* cr = cairo_create(surface);
+    int builds = 0;
+    for (auto _ : state) {
+        rt::LiteHtmlEngine engine;
+        const auto start = std::chrono::steady_clock::now();
+        engine.open(page, "https://127.0.0.1/page.html");
+        for (const std::string& wanted : engine.takeWanted()) engine.supply(wanted, SHEET, true);
+        engine.layout(WIDTH, HEIGHT);
+        engine.draw(cr, 0);
+        cairo_surface_flush(surface);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        builds = engine.builds();
+    }
+    state.counters["builds"] = builds;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(WebPageWithStyleSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same page once it is built: a new layout (as on a resize) and a drawing (as on a scroll).
 void WebPageRelayoutAndDraw(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "runtime/LiteHtmlContainer.hpp"
 
 #include "runtime/DefaultFont.hpp"
+#include "runtime/MarkupOutline.hpp"
 #include "runtime/TextRasterizer.hpp"
 #include "runtime/WebAddress.hpp"
 
@@ -58,6 +59,12 @@ void LiteHtmlContainer::startPage(const std::string& location) {
     pictures_.clear();
     pendingStyles_ = 0;
     styleSheets_ = 0;
+}
+
+void LiteHtmlContainer::expect(const MarkupOutline& outline) {
+    set_base_url(outline.base.c_str());
+    for (const std::string& sheet : outline.styleSheets) want(locate(sheet.c_str(), nullptr), Kind::STYLE);
+    for (const std::string& picture : outline.pictures) want(locate(picture.c_str(), nullptr), Kind::PICTURE);
 }
 
 std::vector<std::string> LiteHtmlContainer::takeWanted() { return std::exchange(wanted_, {}); }

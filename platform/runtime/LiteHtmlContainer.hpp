@@ -14,6 +14,8 @@
 
 namespace rt {
 
+struct MarkupOutline;
+
 // What litehtml asks of its host while it builds, lays out and draws a page: fonts, drawing
 // into the cairo context it is handed as its device, the page's style sheets and pictures
 // (named as wanted until they are supplied) and the viewport's size.
@@ -30,6 +32,9 @@ public:
 
     // A new page from `location`: its resources are forgotten.
     void startPage(const std::string& location);
+    // What the page's markup names, read before it is built: its base, and the style sheets
+    // and pictures, wanted at once.
+    void expect(const MarkupOutline& outline);
     // The page is about to be built (again) from its markup.
     void startBuild() { expanded_.clear(); }
     void setViewport(int width, int height) { width_ = width, height_ = height; }

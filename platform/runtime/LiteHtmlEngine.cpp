@@ -1,7 +1,7 @@
 #include "runtime/LiteHtmlEngine.hpp"
 
 #include "runtime/LiteHtmlContainer.hpp"
-#include "runtime/MarkupDepth.hpp"
+#include "runtime/MarkupOutline.hpp"
 #include "runtime/WebAddress.hpp"
 #include "runtime/WebDefaultStyle.hpp"
 #include "runtime/WebErrorPage.hpp"
@@ -95,19 +95,24 @@ LiteHtmlEngine::~LiteHtmlEngine() {
 void LiteHtmlEngine::open(std::string_view markup, const std::string& location) {
     page_->document.reset();
     page_->markup.assign(markup.substr(0, MAX_MARKUP_BYTES));
-    if (MarkupDepth::of(page_->markup, MAX_DEPTH) > MAX_DEPTH) {
-        page_->markup = WebErrorPage::markup(location, "the page nests its elements more than " +
-                                                           std::to_string(MAX_DEPTH) + " deep");
-    }
     page_->location = location;
     page_->container.startPage(location);
-    build();
+    const MarkupOutline outline = MarkupOutline::of(page_->markup, MAX_DEPTH);
+    if (outline.depth > MAX_DEPTH) {
+        page_->markup = WebErrorPage::markup(location, "the page nests its elements more than " +
+                                                           std::to_string(MAX_DEPTH) + " deep");
+    } else {
+        page_->container.expect(outline);
+    }
+    // Built once its style sheets are in: a page built without them would be built again.
+    if (!page_->container.stylesPending()) build();
 }
 
 void LiteHtmlEngine::build() {
     page_->document.reset();
     page_->container.startBuild();
     page_->document = litehtml::document::createFromUTF8(page_->markup.c_str(), &page_->container, &page_->context);
+    ++builds_;
     if (page_->document && page_->document->root()) pruneTables(page_->document->root(), 0);
     page_->stale = true;
 }

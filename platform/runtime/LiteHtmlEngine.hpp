@@ -8,7 +8,10 @@
 namespace rt {
 
 // The web engine on litehtml: HTML and CSS laid out by litehtml and drawn with cairo in the
-// runtime's fonts. A page is built anew once the style sheets it names have all come in.
+// runtime's fonts. A page is built once the style sheets its markup names have all come in or
+// failed: its markup is read first (MarkupOutline) for its depth, its sheets and its pictures,
+// which are all wanted at once. Until then nothing shows. Only the sheets that sheets import,
+// found when the page is built, build it again once they are in.
 class LiteHtmlEngine : public WebEngine {
 public:
     // Markup beyond this is cut off: a page is read, never an endless stream.
@@ -33,11 +36,15 @@ public:
     std::string title() const override;
     std::string text() const override;
 
+    // How many times pages have been built from their markup.
+    int builds() const { return builds_; }
+
 private:
     struct Page;
     void build();
 
     std::unique_ptr<Page> page_;
+    int builds_ = 0;
 };
 
 } // namespace rt

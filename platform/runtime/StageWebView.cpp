@@ -81,6 +81,16 @@ void StageWebView::reload() {
 }
 
 void StageWebView::stop() {
+    // The page shown is built with what has come in: a style sheet it waits for will not come.
+    const std::vector<std::shared_ptr<Resource>> out = std::move(resources_);
+    abandon();
+    for (const std::shared_ptr<Resource>& resource : out) {
+        if (!resource->ended) engine_->supply(resource->location, {}, false);
+    }
+    if (!out.empty()) viewport_->pageChanged(false);
+}
+
+void StageWebView::abandon() {
     page_.close();
     loading_ = false;
     visitScope_.cancelAll();
@@ -90,7 +100,7 @@ void StageWebView::stop() {
 
 void StageWebView::visit(const std::string& location, WebHistory::Move move) {
     if (disposed_) return;
-    stop();
+    abandon();
     pendingLocation_ = location;
     pendingMove_ = move;
     loading_ = true;
@@ -170,7 +180,7 @@ std::string StageWebView::text() const { return disposed_ ? std::string() : engi
 
 void StageWebView::dispose() {
     if (disposed_) return;
-    stop();
+    abandon();
     setStage(nullptr);
     disposed_ = true;
     scope_.cancelAll();

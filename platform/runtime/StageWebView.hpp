@@ -53,7 +53,8 @@ public:
     void historyBack();
     void historyForward();
     void reload();
-    // Abandons the page on its way and the resources still coming; the page shown stays.
+    // Abandons the page on its way and the resources still coming; the page shown stays,
+    // without the resources that had not come.
     void stop();
     bool isHistoryBackEnabled() const { return history_.canGoBack(); }
     bool isHistoryForwardEnabled() const { return history_.canGoForward(); }
@@ -72,6 +73,8 @@ public:
     void dispose();
 
 private:
+    // Drops the page on its way and the resources' loads.
+    void abandon();
     void visit(const std::string& location, WebHistory::Move move);
     void pageArrived(const std::string& markup);
     void pageFailed(const std::string& reason);

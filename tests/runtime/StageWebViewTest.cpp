@@ -242,6 +242,26 @@ TEST(StageWebView, ARemotePageComesOverHttpsAndNeverReachesLocalFiles) {
     EXPECT_TRUE(scene.events.empty());
 }
 
+// A page waits for its style sheet before it shows; stopped meanwhile, it shows without it.
+TEST(StageWebView, APageStoppedWhileItsStyleSheetIsOnItsWayShowsWithoutIt) {
+    HttpsServer server;
+    server.serve("/held.html", "<html><head><title>Held</title><link rel=\"stylesheet\" href=\"held.css\"></head>"
+                               "<body>Shown anyway</body></html>");
+    const std::string sheet = "body { background-color: #ff0000; }";
+    server.hold("/held.css", sheet, 4);
+    WebScene scene(overHttps());
+    scene.remote = true;
+    scene.view.loadURL(server.url("/held.html"));
+    while (scene.events.size() < 2) ASSERT_TRUE(scene.app.runtime().waitForPosted(10s)) << "nothing arrived";
+    EXPECT_EQ(scene.events.back(), "change " + server.url("/held.html"));
+    EXPECT_EQ(scene.view.text(), "") << "not shown before its sheet";
+    scene.view.stop();
+    EXPECT_EQ(scene.view.title(), "Held");
+    EXPECT_EQ(scene.view.text(), "Shown anyway");
+    EXPECT_TRUE(sameColour(scene.colourAt(150, 200), 0xffffff, 2)) << std::hex << scene.colourAt(150, 200);
+    server.release("/held.css");
+}
+
 TEST(StageWebView, AnOversizedOrFailingRemotePageShowsTheErrorPage) {
     HttpsServer server;
     server.serve("/huge.html", std::string(rt::StageWebView::MAX_PAGE_BYTES + 4096, 'x'));

@@ -1,9 +1,10 @@
-#include "runtime/MarkupDepth.hpp"
+#include "runtime/MarkupOutline.hpp"
 
 #include <gumbo.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -42,29 +43,63 @@ int openTagsAtMost(std::string_view markup) {
     return most;
 }
 
+// The value of an element's attribute, or null.
+const char* attribute(const GumboElement& element, const char* name) {
+    const GumboAttribute* found = gumbo_get_attribute(&element.attributes, name);
+    return found ? found->value : nullptr;
+}
+
+// The references of one element that the page's build will ask for: the same elements and the
+// same tests as litehtml's, so that what is fetched first is what the build wants.
+void noteReferences(const GumboElement& element, MarkupOutline& outline) {
+    const char* value = nullptr;
+    switch (element.tag) {
+    case GUMBO_TAG_BASE:
+        if (outline.base.empty() && (value = attribute(element, "href")) && *value) outline.base = value;
+        break;
+    case GUMBO_TAG_LINK:
+        if ((value = attribute(element, "rel")) && !std::strcmp(value, "stylesheet") &&
+            (value = attribute(element, "href")) && *value) {
+            outline.styleSheets.emplace_back(value);
+        }
+        break;
+    case GUMBO_TAG_IMG:
+        if ((value = attribute(element, "src")) && *value) outline.pictures.emplace_back(value);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
-int MarkupDepth::of(std::string_view markup, int limit) {
-    if (openTagsAtMost(markup) > 10 * limit) return limit + 1;
+MarkupOutline MarkupOutline::of(std::string_view markup, int limit) {
+    MarkupOutline outline;
+    if (openTagsAtMost(markup) > 10 * limit) {
+        outline.depth = limit + 1;
+        return outline;
+    }
     GumboOptions options = kGumboDefaultOptions;
     // Errors are not wanted, and a broken page would pile them up.
     options.max_errors = 0;
     GumboOutput* output = gumbo_parse_with_options(&options, markup.data(), markup.size());
-    int deepest = 0;
-    // Walked with a list of its own: the tree may be deeper than the call stack.
+    // Walked in the page's order with a list of its own: the tree may be deeper than the call
+    // stack.
     std::vector<std::pair<const GumboNode*, int>> open{{output->root, 1}};
-    while (!open.empty() && deepest <= limit) {
+    while (!open.empty() && outline.depth <= limit) {
         const auto [node, depth] = open.back();
         open.pop_back();
         if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
-        deepest = std::max(deepest, depth);
+        outline.depth = std::max(outline.depth, depth);
+        noteReferences(node->v.element, outline);
         const GumboVector& children = node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i) {
+        for (unsigned i = children.length; i-- > 0;) {
             open.emplace_back(static_cast<const GumboNode*>(children.data[i]), depth + 1);
         }
     }
     gumbo_destroy_output(&options, output);
-    return std::min(deepest, limit + 1);
+    if (outline.depth > limit) return MarkupOutline{limit + 1, {}, {}, {}};
+    return outline;
 }
 
 } // namespace rt
