@@ -66,6 +66,13 @@ const std::vector<Case> CASES = {
      "too many redirects (over 5)", 302},
     {"announced body over the cap", [](Servers& s) { s.trusted.serve("/f", std::string(CAP + 1, 'b')); return s.trusted.url("/f"); },
      "too large (over 65536 bytes)", 200},
+    // Refused at its first bytes: nothing is set aside for what a server only announces.
+    {"a terabyte announced",
+     [](Servers& s) {
+         s.trusted.serveGenerated("/f", "b", std::uint64_t{1} << 40, HttpsServer::Framing::ANNOUNCED);
+         return s.trusted.url("/f");
+     },
+     "too large (over 65536 bytes)", 200},
     {"chunked body over the cap",
      [](Servers& s) {
          s.trusted.serve("/f", std::string(4 * CAP, 'b'), HttpsServer::Framing::CHUNKED);
