@@ -45,9 +45,23 @@ KavelinContainer::KavelinContainer(std::shared_ptr<rt::Stage> currentStage) : st
     SimpleSetup::container = stage_;
 }
 
+// A container's second start-up phase as the library's callback; named, so that a container
+// can tell its own pending callback from another container's.
+struct KavelinContainer::SecondPhase {
+    std::weak_ptr<KavelinContainer> container;
+    const KavelinContainer* owner;
+
+    void operator()() const {
+        if (const std::shared_ptr<KavelinContainer> started = container.lock()) started->initIDE();
+    }
+};
+
 KavelinContainer::~KavelinContainer() {
     // What the library and the window buttons may still call must not reach a dead container.
-    if (awaitingLibrary_ && rt::Runtime::exists()) iEmbedObjects::onLoadComplete({});
+    if (awaitingLibrary_ && rt::Runtime::exists()) {
+        const SecondPhase* pending = iEmbedObjects::onLoadComplete().target<SecondPhase>();
+        if (pending && pending->owner == this) iEmbedObjects::onLoadComplete({});
+    }
     if (navigationWindowUI_) {
         navigationWindowUI_->closeListener = nullptr;
         navigationWindowUI_->maxResListener = nullptr;
@@ -135,9 +149,7 @@ void KavelinContainer::getProperties() {
 
 void KavelinContainer::initUILibrary(std::string_view os) {
     awaitingLibrary_ = true;
-    iEmbedObjects::onLoadComplete([self = std::weak_ptr(self())] {
-        if (const std::shared_ptr<KavelinContainer> container = self.lock()) container->initIDE();
-    });
+    iEmbedObjects::onLoadComplete(SecondPhase{self(), this});
     // The library may call back at once: then the second phase runs inside this call.
     if (kavelinLibraryAsInternal) iEmbedObjects::initInternal(os);
     else iEmbedObjects::init(iEmbedObjects::LIBRARY_FILE, os);

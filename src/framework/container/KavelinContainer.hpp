@@ -198,6 +198,8 @@ public:
     IUpdateData* updateDisplay() const { return updateDisplay_.get(); }
 
 private:
+    struct SecondPhase;
+
     rt::Stage& stage() const;
     std::shared_ptr<KavelinContainer> self();
     // Throws NOT_STARTED before the second start-up phase.

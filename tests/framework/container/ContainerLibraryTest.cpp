@@ -264,4 +264,23 @@ TEST(ContainerLibrary, AContainerGoneBeforeTheLibraryAnswersIsNotCalled) {
     EXPECT_TRUE(GeneralSetup::kavelinContainer.expired());
 }
 
+TEST(ContainerLibrary, AContainerGoneBeforeTheLibraryAnswersLeavesAnotherContainersStartInPlace) {
+    LibraryScene scene(320, 480);
+    scene.container->initApp(OS::ANDROID, kavelin::ResolutionProperties(320, 480));
+    const auto other = std::make_shared<KavelinContainer>(scene.app.runtime().stagePtr());
+    scene.app.stage().addChild(other);
+    bool otherStarted = false;
+    other->addEventListener(kavelin::KavelinEvent::ON_INIT_APP, [&otherStarted](rt::Event&) { otherStarted = true; });
+    other->initApp(OS::ANDROID, kavelin::ResolutionProperties(320, 480));
+    scene.app.stage().removeChild(scene.container.get());
+    scene.container.reset();
+    ASSERT_TRUE(kavelin::iEmbedObjects::onLoadComplete()) << "the other container's start still waits";
+    for (int turn = 0; turn < 100 && !otherStarted; ++turn) {
+        scene.app.runtime().waitForPosted(std::chrono::milliseconds(20));
+        scene.app.turn();
+    }
+    EXPECT_TRUE(otherStarted);
+    EXPECT_NE(other->navigationWindowUI(), nullptr) << "with the library's classes";
+}
+
 } // namespace
