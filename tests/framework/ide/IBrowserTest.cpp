@@ -9,6 +9,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,9 +203,13 @@ TEST(IBrowser, OpeningAgainWhileOpenReleasesTheEarlierWebViewFirst) {
 }
 
 TEST(IBrowser, AModuleThatCannotBeLoadedOrLacksAPartRaisesAnErrorAndTheBrowserDoesNotOpen) {
+    HttpsServer untrusted(HttpsServer::Certificate::UNTRUSTED);
+    untrusted.serveFolder(SERVED);
     struct Case {
         const char* what;
         std::function<void(BrowserScene&)> arrange;
+        // In the error's message, beside the module's address.
+        std::string cause;
     };
     const Case cases[] = {
         {"a module that lacks a part",
@@ -211,10 +217,28 @@ TEST(IBrowser, AModuleThatCannotBeLoadedOrLacksAPartRaisesAnErrorAndTheBrowserDo
              std::string module = testsupport::readFile(SERVED / "api/Kavelin/ide/iAppBrowser.xml");
              module.replace(module.find("name=\"nStop\""), 12, "name=\"stop\"");
              s.server.serve(MODULE_PATH, module);
-         }},
-        {"no module", [](BrowserScene& s) { s.server.fault(MODULE_PATH, HttpsServer::Fault::NOT_FOUND); }},
+         },
+         "no part \"nStop\""},
+        {"no module", [](BrowserScene& s) { s.server.fault(MODULE_PATH, HttpsServer::Fault::NOT_FOUND); }, "not found"},
         {"a module over plain http",
-         [](BrowserScene& s) { GeneralSetup::BROWSER_DISPLAY = "http" + s.server.url(MODULE_PATH).substr(5); }},
+         [](BrowserScene& s) { GeneralSetup::BROWSER_DISPLAY = "http" + s.server.url(MODULE_PATH).substr(5); },
+         "only https"},
+        {"a server whose certificate is not trusted",
+         [&untrusted](BrowserScene&) { GeneralSetup::BROWSER_DISPLAY = untrusted.url(MODULE_PATH); },
+         "certificate not trusted"},
+        {"a module of a gigabyte, its length unannounced",
+         [](BrowserScene& s) {
+             s.server.serveGenerated(MODULE_PATH, "<module format=\"1\">", std::uint64_t{1} << 30,
+                                     HttpsServer::Framing::CHUNKED);
+         },
+         "too large"},
+        {"a module nested 100,000 deep",
+         [](BrowserScene& s) {
+             std::string open, close;
+             for (int i = 0; i < 100'000; ++i) open += "<sprite>", close += "</sprite>";
+             s.server.serve(MODULE_PATH, "<module format=\"1\">" + open + close + "</module>");
+         },
+         "nested more than 64 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,6 +248,7 @@ TEST(IBrowser, AModuleThatCannotBeLoadedOrLacksAPartRaisesAnErrorAndTheBrowserDo
         scene.runUntil([&] { return !scene.faults.empty(); });
         EXPECT_EQ(scene.faults.size(), 1u);
         EXPECT_NE(scene.faults.front().find(GeneralSetup::BROWSER_DISPLAY), std::string::npos) << scene.faults.front();
+        EXPECT_NE(scene.faults.front().find(c.cause), std::string::npos) << scene.faults.front();
         scene.app.runFrames(2);
         EXPECT_FALSE(scene.open());
         EXPECT_EQ(scene.browser->html(), nullptr);

@@ -180,6 +180,8 @@ TEST(IUpdateData, AnUpdateIsShownAppliedWithItsProgressStoredAndClosedByItsAlert
 }
 
 TEST(IUpdateData, EachFailureEndsInTheErrorAlertWithNothingStored) {
+    HttpsServer untrusted(HttpsServer::Certificate::UNTRUSTED);
+    untrusted.serveFolder(SERVED);
     struct Case {
         const char* what;
         std::function<void(UpdateScene&)> arrange;
@@ -198,6 +200,12 @@ TEST(IUpdateData, EachFailureEndsInTheErrorAlertWithNothingStored) {
          },
          "Secret", true},
         {"no module", [](UpdateScene& s) { s.server.fault(MODULE_PATH, HttpsServer::Fault::NOT_FOUND); }, "Secret",
+         true},
+        {"a module over plain http",
+         [](UpdateScene& s) { GeneralSetup::UPDATE_DATA_DISPLAY = "http" + s.server.url(MODULE_PATH).substr(5); },
+         "Secret", true},
+        {"a module from a server whose certificate is not trusted",
+         [&untrusted](UpdateScene&) { GeneralSetup::UPDATE_DATA_DISPLAY = untrusted.url(MODULE_PATH); }, "Secret",
          true},
     };
     for (const Case& c : cases) {
