@@ -1,5 +1,6 @@
 #include "framework/system/GeneralSetup.hpp"
 
+#include "framework/embed/iEmbedObjects.hpp"
 #include "framework/net/NetworkConnectivity.hpp"
 #include "framework/system/OS.hpp"
 #include "runtime/Runtime.hpp"
@@ -45,6 +46,8 @@ std::filesystem::path GeneralSetup::applicationFolder() {
 }
 
 bool GeneralSetup::hasNetworkConnection() { return NetworkConnectivity::hasConnection(); }
+
+bool GeneralSetup::externalUIEnabled() { return iEmbedObjects::initialized(); }
 
 void GeneralSetup::setFrameRate(double fps) {
     if (const std::shared_ptr<rt::Stage> stage = container.lock()) stage->setFrameRate(fps);

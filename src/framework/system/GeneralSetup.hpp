@@ -98,6 +98,8 @@ public:
     static std::filesystem::path applicationFolder();
     // Whether the device is on a network now (NetworkConnectivity).
     static bool hasNetworkConnection();
+    // Whether the UI library has been initialised (iEmbedObjects), in either form.
+    static bool externalUIEnabled();
 
     // Set the stage's frame rate to the presets: 10, 15, 30 and 60 frames per second.
     static void MINIMUN_FPS() { setFrameRate(minimumFps); }

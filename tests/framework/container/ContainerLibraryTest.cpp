@@ -147,6 +147,7 @@ TEST(ContainerLibrary, TheTextTypedIntoTheLibrarysTextBoxIsTheAlertBoxText) {
 
 TEST(ContainerLibrary, TheWindowButtonsSitOnTheBarAndEachRunsItsWindowOperation) {
     StartedLibrary scene;
+    EXPECT_TRUE(GeneralSetup::externalUIEnabled());
     const auto& buttons = scene.container->navigationWindowUI();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->parent(), scene.container.get());
@@ -236,7 +237,7 @@ TEST(ContainerLibrary, WithoutTheLibrarysClassesTheBuiltInAlertsAndLoadingServe)
         scene.container->initApp(OS::ANDROID, kavelin::ResolutionProperties(320, 480), nullptr, true);
         if (c.internal) EXPECT_TRUE(scene.started) << "the internal form answers at once";
         scene.waitForStart();
-        EXPECT_EQ(kavelin::iEmbedObjects::initialized(), c.internal);
+        EXPECT_EQ(GeneralSetup::externalUIEnabled(), c.internal);
         EXPECT_EQ(scene.container->navigationWindowUI(), nullptr);
         EXPECT_EQ(scene.container->loadingUI(), nullptr);
         EXPECT_EQ(scene.container->loading()->ring()->numChildren(), 0) << "the ring";
