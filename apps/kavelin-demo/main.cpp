@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
         if (served && served->inProcess()) cl.runtime.http.trustedCaFile = served->authorityFile().string();
         cl.demo.server = served ? served->origin() : "";
         rt::Runtime runtime(cl.runtime);
+        // A phone shows the application across its whole screen.
+        if (cl.runtime.device) runtime.resizeStage(cl.runtime.device->screenWidth, cl.runtime.device->screenHeight);
         std::string summary;
         bool withoutServer = true;
         {

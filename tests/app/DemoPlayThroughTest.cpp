@@ -56,7 +56,7 @@ TEST(DemoPlayThrough, EveryServiceIsReachedAndTheScreenIsLeftAsItWas) {
     testsupport::TempDir home;
     {
         DemoRun run(home, DemoRun::Server::PROJECT, DemoRun::UI::LIBRARY);
-        ASSERT_TRUE(run.alerts().libraryForms()) << "the UI library's module came from the server";
+        ASSERT_TRUE(run.alerts().libraryForms()) << "the UI library's module was loaded";
         rt::Stage& stage = run.runtime.stage();
         const auto& container = run.demo.container();
         const int onStage = stage.numChildren();

@@ -43,3 +43,17 @@ grep -q ' server=unreachable ' "$work/out" || fail "no unreachable server in the
 # The project's server, started by the demo, answers; the script runs to its end.
 out=$("$exe" --headless --frames 30 --no-intro --script "$work/good.script" "${dirs[@]}") || fail "headless run failed"
 echo "$out" | grep -Eq '^frames=30 .* server=reached script=done$' || fail "summary was: $out"
+
+# The tour that ./demo plays without a display reaches every service and answers every alert.
+tour="$(cd "$(dirname "$0")/../.." && pwd)/apps/kavelin-demo/scripts/tour.script"
+fresh=(--user-dir "$work/tour/home" --cache-dir "$work/tour/cache" --storage-dir "$work/tour/storage")
+out=$("$exe" --headless --no-intro --frames 720 --script "$tour" "${fresh[@]}") || fail "the tour failed: $out"
+expected='^frames=720 messages=1 questions=1 answer=no textBoxes=1 tutorials=1 tutorialsClosed=1 name=Ada checks=1 checked=newer applies=1 applied=done browsers=1 browsersClosed=1 loadings=1 consoles=1 console=on deviceState=on gpu=on layer=11 server=reached script=done$'
+echo "$out" | grep -Eq "$expected" || fail "the tour's summary was: $out"
+
+# A touch phone's screen is filled by the stage: the screenshot is 480 by 800 (its PNG header).
+"$exe" --headless --no-intro --frames 2 --device 480x800 --screenshot "$work/phone.png" "${dirs[@]}" > /dev/null ||
+  fail "the phone run failed"
+size=$(od -An -tx1 -j16 -N8 "$work/phone.png" | tr -d ' \n')
+[ "$size" = "000001e000000320" ] || fail "the phone's picture is not 480 by 800: $size"
+echo "ok"
