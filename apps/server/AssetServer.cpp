@@ -55,6 +55,9 @@ AssetServer::AssetServer(const Options& options)
         const int yes = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // An answer goes out at once: held back for the acknowledgement of the TLS session tickets
+    // sent just before it, each answer waited for the client's delayed ACK (some 40 ms).
+    server_->set_tcp_nodelay(true);
     server_->Post(".*", refuse);
     server_->Put(".*", refuse);
     server_->Delete(".*", refuse);
