@@ -1,7 +1,9 @@
 // A display module the size of a UI library (a button class used by five more classes: alerts,
 // window buttons, a loading animation of twelve frames, a text box alert; shapes with gradients,
 // text fields, a picture carried inside each) loaded from a file by rt::Loader, read and checked
-// alone, and its classes instantiated. ./module_bench
+// alone, and its classes instantiated; and the project's remote modules, the browser's toolbar
+// and the update display, fetched over HTTPS from the loopback server. ./module_bench
+#include "AssetServer.hpp"
 #include "framework/crypto/iCryptoBase64.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "runtime/Loader.hpp"
@@ -119,5 +121,30 @@ void ModuleInstantiate(benchmark::State& state) {
     state.counters["classes"] = static_cast<double>(names.size());
 }
 BENCHMARK(ModuleInstantiate)->Unit(benchmark::kMillisecond);
+
+// A remote module as a service obtains it: fetched by a fresh loader over HTTPS from the
+// project's asset server on the loopback, read, checked and built, until its completion event.
+void RemoteModuleLoad(benchmark::State& state, const char* path) {
+    testsupport::TempDir certificates;
+    const assetserver::AssetServer server({assetserver::AssetServer::sourceFolder(), certificates.path(), 0});
+    testsupport::Headless::Options options;
+    options.http.trustedCaFile = server.authorityFile().string();
+    testsupport::Headless app(options);
+    const std::string location = server.origin() + path;
+    for (auto _ : state) {
+        rt::Loader loader;
+        bool ended = false;
+        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ended = true; });
+        loader.addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { state.SkipWithError("the load failed"); ended = true; });
+        const auto start = std::chrono::steady_clock::now();
+        loader.load(rt::URLRequest(location));
+        while (!ended) app.runtime().waitForPosted(std::chrono::seconds(10));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK_CAPTURE(RemoteModuleLoad, browser, "/api/Kavelin/ide/iAppBrowser.xml")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RemoteModuleLoad, update_display, "/api/Kavelin/ide/iUpdateData.xml")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
