@@ -25,7 +25,9 @@ namespace demotest {
 // one kept. With the project's server, it is started here on a free port and trusted, like the
 // demo program does, and every frame waits for the transfers under way (HeadlessRun).
 struct DemoRun {
-    enum class Server { NONE, PROJECT };
+    // No server; the project's; or one that refuses every connection.
+    enum class Server { NONE, PROJECT, UNREACHABLE };
+    static constexpr const char* UNREACHABLE_ORIGIN = "https://127.0.0.1:1";
     // The built-in alerts and loading ring, or the UI library's module from the server.
     enum class UI { BUILT_IN, LIBRARY };
 
@@ -45,6 +47,7 @@ struct DemoRun {
               // The library's internal form has no alerts of its own: the built-in ones show.
               options.internalUI = ui == UI::BUILT_IN;
               if (served) options.server = served->origin();
+              if (server == Server::UNREACHABLE) options.server = UNREACHABLE_ORIGIN;
               return options;
           }()) {
         frames(2);

@@ -7,6 +7,7 @@
 #include "framework/display/Loading.hpp"
 #include "framework/ide/IBrowser.hpp"
 #include "framework/ide/IUpdateData.hpp"
+#include "framework/file/UpdateData.hpp"
 #include "framework/system/GeneralSetup.hpp"
 #include "framework/ui/AlertDisplay.hpp"
 #include "framework/ui/Button.hpp"
@@ -113,6 +114,30 @@ TEST(DemoServices, WithoutAServerTheIconsThatNeedItSaySo) {
     EXPECT_EQ(run.demo.updates()->applied(), "none");
     EXPECT_EQ(run.demo.container()->browser()->parent(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(kavelin::GeneralSetup::applicationFolder() / "levels.xml"));
+}
+
+// A server that cannot be reached: each icon that needs it ends in an alert that says what
+// failed, the update is not applied, and the browser does not open.
+TEST(DemoServices, AnUnreachableServerEndsEachOfItsIconsInAnAlert) {
+    testsupport::TempDir home;
+    DemoRun run(home, DemoRun::Server::UNREACHABLE);
+
+    run.tapIcon("Check update");
+    ASSERT_TRUE(run.framesUntil([&] { return run.demo.updates()->checked() != "none"; }));
+    EXPECT_EQ(run.demo.updates()->checked(), "failed");
+    expectMessageAndClose(run, std::string(kavelin::UpdateData::REMOTE_NOT_FOUND_MESSAGE));
+
+    run.tapIcon("Apply update");
+    ASSERT_TRUE(run.framesUntil([&] { return run.alerts().alert()->asInserted; }));
+    expectMessageAndClose(run, std::string(kavelin::IUpdateData::ERROR_MESSAGE));
+    EXPECT_EQ(run.demo.updates()->applied(), "failed");
+    EXPECT_FALSE(std::filesystem::exists(kavelin::GeneralSetup::applicationFolder() / "levels.xml"));
+
+    run.tapIcon("Browser");
+    ASSERT_TRUE(run.framesUntil([&] { return run.alerts().alert()->asInserted; }));
+    expectMessageAndClose(run, "The browser cannot open: ");
+    EXPECT_EQ(run.demo.container()->browser()->parent(), nullptr);
+    EXPECT_EQ(run.layerSize(), run.icons());
 }
 
 } // namespace
