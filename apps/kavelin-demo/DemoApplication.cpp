@@ -217,14 +217,14 @@ std::string DemoApplication::summary() const {
     line << "messages=" << counted("message") << " questions=" << counted("question") << " answer=" << answer_
          << " textBoxes=" << counted("textBox")
          << " tutorials=" << counted("tutorial") << " tutorialsClosed=" << *tutorialsClosed_ << " name=" << (name_.empty() ? "none" : oneWord(name_))
-         << " checks=" << counted("check") << " checked=" << (updates_ ? updates_->checked() : "none")
-         << " applies=" << counted("apply") << " applied=" << (updates_ ? updates_->applied() : "none")
+         << " checks=" << counted("check") << " checked=" << (hasStarted() ? updates_->checked() : "none")
+         << " applies=" << counted("apply") << " applied=" << (hasStarted() ? updates_->applied() : "none")
          << " browsers=" << counted("browser") << " browsersClosed=" << counted("browserClosed")
          << " loadings=" << counted("loading") << " consoles=" << counted("console")
-         << " console=" << onOff(updates_ && container_->console()->isAdded())
-         << " deviceState=" << onOff(updates_ && container_->deviceState()->isShown())
-         << " gpu=" << onOff(scenery_ && scenery_->shown())
-         << " layer=" << container_->container()->numChildren();
+         << " console=" << onOff(hasStarted() && container_->console()->isAdded())
+         << " deviceState=" << onOff(hasStarted() && container_->deviceState()->isShown())
+         << " gpu=" << onOff(hasStarted() && scenery_->shown())
+         << " layer=" << (hasStarted() ? container_->container()->numChildren() : 0);
     return line.str();
 }
 

@@ -68,7 +68,9 @@ public:
     const DemoUpdates* updates() const { return updates_.get(); }
     const DemoGpuScenery* scenery() const { return scenery_.get(); }
 
-    // How the run went, as key=value pairs on one line.
+    // Whether ON_INIT_APP has come: the icons and the container's services are there.
+    bool hasStarted() const { return greeting_ != nullptr; }
+    // How the run went, as key=value pairs on one line; also before the start.
     std::string summary() const;
 
 private:

@@ -44,6 +44,10 @@ grep -q ' server=unreachable ' "$work/out" || fail "no unreachable server in the
 out=$("$exe" --headless --frames 30 --no-intro --script "$work/good.script" "${dirs[@]}") || fail "headless run failed"
 echo "$out" | grep -Eq '^frames=30 .* server=reached script=done$' || fail "summary was: $out"
 
+# No frame at all: the UI library has not answered yet, and the summary says nothing started.
+out=$("$exe" --headless --no-intro --frames 0 "${dirs[@]}") || fail "a run of no frames failed: $out"
+echo "$out" | grep -Eq '^frames=0 messages=0 .* gpu=off layer=0 server=' || fail "the summary of no frames was: $out"
+
 # The tour that ./demo plays without a display reaches every service and answers every alert.
 tour="$(cd "$(dirname "$0")/../.." && pwd)/apps/kavelin-demo/scripts/tour.script"
 fresh=(--user-dir "$work/tour/home" --cache-dir "$work/tour/cache" --storage-dir "$work/tour/storage")
