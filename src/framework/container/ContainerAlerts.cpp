@@ -17,10 +17,11 @@ namespace kavelin {
 
 namespace {
 
+// The stage's centre: on a phone the stage is the screen, while on a desktop the screen's
+// full size is the monitor's, whose centre may lie outside the window.
 void centre(AlertPanelUI& alert) {
-    const ResolutionProperties device = GeneralSetup::deviceResolution.value_or(ResolutionProperties(0, 0));
-    alert.setX(device.width() / 2);
-    alert.setY(device.height() / 2);
+    alert.setX(GeneralSetup::width / 2);
+    alert.setY(GeneralSetup::height / 2);
 }
 
 } // namespace

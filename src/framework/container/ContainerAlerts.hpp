@@ -26,7 +26,7 @@ class KavelinContainer;
 // Opening a kind already showing stacks nothing. The built-in alert always takes the new size,
 // text and callbacks, so on screen it changes in place; the library's alert on screen keeps
 // its texts and callbacks until it is closed. The library's alerts go on top of the object
-// layer unscaled, at the centre of the screen, fading in and out over FADE seconds; the
+// layer unscaled, at the centre of the stage, fading in and out over FADE seconds; the
 // built-in ones are scaled by the container. Each alert's button closes it (its close hook)
 // before or after the application's callback, as the kind says.
 class ContainerAlerts {

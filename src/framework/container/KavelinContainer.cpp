@@ -231,9 +231,15 @@ void KavelinContainer::createLibraryForms() {
 
 void KavelinContainer::createLoading() {
     loading_ = std::make_shared<Loading>();
-    loading_->setX(GeneralSetup::deviceResolution->width() / 2);
-    loading_->setY(GeneralSetup::deviceResolution->height() / 2);
+    centreLoading();
     if (loadingUI_) loading_->newLoadingDisplay(loadingUI_, false, 0.4);
+}
+
+// The stage's centre: on a phone the stage is the screen, while on a desktop the screen's
+// full size is the monitor's, whose centre may lie outside the window.
+void KavelinContainer::centreLoading() {
+    loading_->setX(stage().stageWidth() / 2.0);
+    loading_->setY(stage().stageHeight() / 2.0);
 }
 
 void KavelinContainer::onEndIntroduction() {
@@ -274,8 +280,7 @@ void KavelinContainer::onResize() {
         navigationWindowUI_->setY(0);
     }
     loading_->onResize();
-    loading_->setX(stage().stageWidth() / 2.0);
-    loading_->setY(stage().stageHeight() / 2.0);
+    centreLoading();
     ScaleRatio::update();
     raise(KavelinEvent::ON_RESIZE);
 }

@@ -209,6 +209,7 @@ private:
     void initIDE();
     void createLibraryForms();
     void createLoading();
+    void centreLoading();
     void onEndIntroduction();
     // `withWindowButtons`: the library's buttons go on the bar too.
     void showApplication(bool withWindowButtons);

@@ -54,7 +54,7 @@ TEST(ContainerLibrary, TheLibrarysMessageAlertFadesInAtTheCentreKeepsItsTextWhil
     StartedLibrary scene;
     Log calls;
     scene.container->newAlert(300, 180, "first", [&] { calls.push_back("first"); }, "Note", "Fine");
-    const auto& alert = scene.alerts().alertUI();
+    const auto& alert = scene.container->alerts().alertUI();
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(scene.onLayer(*alert));
     EXPECT_FALSE(scene.onLayer(*scene.alerts().alert())) << "the built-in one stays off";
@@ -92,7 +92,7 @@ TEST(ContainerLibrary, AnAlertOpenedAgainWhileFadingOutStaysShown) {
     StartedLibrary scene;
     scene.container->newAlert(300, 180, "first");
     scene.app.advance(FADE_MS);
-    const auto& alert = scene.alerts().alertUI();
+    const auto& alert = scene.container->alerts().alertUI();
     scene.tapOn(*alert->button().face());
     scene.container->newAlert(300, 180, "again");
     scene.app.advance(FADE_MS * 3);
@@ -282,6 +282,23 @@ TEST(ContainerLibrary, AContainerGoneBeforeTheLibraryAnswersLeavesAnotherContain
     }
     EXPECT_TRUE(otherStarted);
     EXPECT_NE(other->navigationWindowUI(), nullptr) << "with the library's classes";
+}
+
+// A desktop's full screen is its monitor, larger than the window: what is centred goes to the
+// window's centre, not the monitor's.
+TEST(ContainerLibrary, OnADesktopTheAlertsAndTheLoadingDisplayAreCentredInTheWindow) {
+    LibraryScene scene(400, 480, "1280x1024");
+    scene.start(OS::ANDROID, 320, 480);
+    ASSERT_EQ(GeneralSetup::deviceResolution->width(), 1280);
+    scene.container->newAlert(300, 180, "in the window");
+    EXPECT_EQ(scene.container->alerts().alertUI()->x(), 200);
+    EXPECT_EQ(scene.container->alerts().alertUI()->y(), 240);
+    EXPECT_EQ(scene.container->loading()->x(), 200);
+    EXPECT_EQ(scene.container->loading()->y(), 240);
+    scene.app.runtime().resizeStage(600, 400);
+    EXPECT_EQ(scene.container->alerts().alertUI()->x(), 300) << "and after a resize";
+    EXPECT_EQ(scene.container->alerts().alertUI()->y(), 200);
+    EXPECT_EQ(scene.container->loading()->x(), 300);
 }
 
 } // namespace
