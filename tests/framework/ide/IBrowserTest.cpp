@@ -48,6 +48,9 @@ TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
     EXPECT_EQ(html.title(), "Quillmarsh home");
     EXPECT_EQ(scene.addressField().text(), GeneralSetup::INITIAL_PAGE_WEB);
     EXPECT_EQ(scene.addressField().caretIndex(), 0) << "shown from its start";
+    for (const char* path : {"/site/index.html", "/site/style.css", "/site/pictures/banner.png"}) {
+        EXPECT_EQ(scene.requestsFor(path), 1u) << path << ": fetched once";
+    }
     EXPECT_FALSE(scene.busy());
     EXPECT_EQ(html.viewPort(), rt::Rectangle(0, IBrowser::BAR_HEIGHT, WIDTH, HEIGHT - IBrowser::BAR_HEIGHT));
     EXPECT_EQ(html.viewport()->parent(), &scene.app.stage());
