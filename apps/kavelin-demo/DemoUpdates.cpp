@@ -6,6 +6,12 @@
 #include "framework/events/KavelinEvent.hpp"
 #include "framework/file/UpdateData.hpp"
 #include "framework/net/ServerDirectory.hpp"
+#include "framework/system/GeneralSetup.hpp"
+#include "runtime/Error.hpp"
+#include "runtime/File.hpp"
+#include "runtime/URLRequest.hpp"
+
+#include <filesystem>
 
 namespace demo {
 
@@ -14,10 +20,14 @@ namespace {
 constexpr double ALERT_WIDTH = 300;
 constexpr double ALERT_HEIGHT = 180;
 
-std::function<void()> settles(const std::shared_ptr<std::string>& applied, const char* outcome) {
-    return [applied = std::weak_ptr<std::string>(applied), outcome] {
-        if (const auto state = applied.lock()) *state = outcome;
+std::function<void()> settles(const std::shared_ptr<DemoUpdates*>& self, void (*outcome)(DemoUpdates&)) {
+    return [self = std::weak_ptr<DemoUpdates*>(self), outcome] {
+        if (const auto alive = self.lock()) outcome(**alive);
     };
+}
+
+std::filesystem::path appliedPackage() {
+    return kavelin::GeneralSetup::applicationFolder() / DemoUpdates::APPLIED_PACKAGE;
 }
 
 } // namespace
@@ -30,27 +40,47 @@ DemoUpdates::DemoUpdates(kavelin::KavelinContainer& container, std::string serve
         scope_);
     updates.addEventListener(kavelin::KavelinEvent::VERIFICATION_UPT_ERROR, [this](rt::Event&) { checked_ = "failed"; },
                              scope_);
+    appliedPackage_.secureOnly = true;
+    appliedPackage_.maxBytes = MAX_PACKAGE_BYTES;
+    appliedPackage_.addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { keepApplied(); }, scope_);
 }
 
 void DemoUpdates::check() {
     if (package_.empty()) return container_.newAlert(ALERT_WIDTH, ALERT_HEIGHT, NO_SERVER);
-    container_.updateData()->verifyUpdate(kavelin::ServerDirectory(package_));
+    // The shipped package stands in when none has been applied.
+    container_.updateData()->verifyUpdate(kavelin::ServerDirectory(package_), rt::File(appliedPackage()));
 }
 
 void DemoUpdates::apply() {
     if (package_.empty()) return container_.newAlert(ALERT_WIDTH, ALERT_HEIGHT, NO_SERVER);
-    if (*applied_ == "running") return;
-    *applied_ = "running";
+    if (applied_ == "running") return;
+    applied_ = "running";
     container_.startUpdateData(DemoServer::UPDATE_PASSWORD, kavelin::ServerDirectory(package_),
-                               settles(applied_, "done"), settles(applied_, "failed"));
+                               settles(self_, [](DemoUpdates& u) { u.appliedAs(true); }),
+                               settles(self_, [](DemoUpdates& u) { u.appliedAs(false); }));
+}
+
+void DemoUpdates::appliedAs(bool done) {
+    applied_ = done ? "done" : "failed";
+    if (done) appliedPackage_.load(rt::URLRequest(package_));
+}
+
+// A package that cannot be kept leaves the check with the shipped one: it then tells of another
+// version again, which is not worse than before the update.
+void DemoUpdates::keepApplied() {
+    try {
+        rt::File(appliedPackage()).replaceContents(appliedPackage_.data);
+    } catch (const rt::IOError& error) {
+        container_.print("The applied package is not kept:", error.what());
+    }
 }
 
 void DemoUpdates::checkedAs(bool newer) {
     checked_ = newer ? "newer" : "same";
     const kavelin::UpdateData& updates = *container_.updateData();
     container_.newAlert(ALERT_WIDTH, ALERT_HEIGHT,
-                        // The check reads the server's package for its version alone: what is
-                        // known of a package is the shipped one's.
+                        // The check reads the server's package for its version alone: the
+                        // fields known are those of the demo's own.
                         newer ? "The server has another version than this one, " + updates.version() +
                                     ". Tap Apply update to get it."
                               : "The demo is up to date.");

@@ -70,6 +70,12 @@ TEST(DemoServices, TheServersUpdateIsCheckedThenAppliedInTheUpdateDisplayAndStor
         EXPECT_EQ(*content, *rt::File(served / name).readContents()) << name;
     }
     EXPECT_EQ(run.layerSize(), run.icons());
+
+    // The applied package is the demo's own now, in this run and the next.
+    ASSERT_TRUE(run.framesUntil([&] { return std::filesystem::exists(stored / demo::DemoUpdates::APPLIED_PACKAGE); }));
+    run.tapIcon("Check update");
+    ASSERT_TRUE(run.framesUntil([&] { return run.demo.updates()->checked() == "same"; }));
+    expectMessageAndClose(run, "The demo is up to date.");
 }
 
 TEST(DemoServices, TheBrowserOpensOnTheProjectsSiteAndClosesFromItsToolbar) {
