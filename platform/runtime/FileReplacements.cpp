@@ -4,8 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -25,13 +31,44 @@ File keepPrevious(const File& temporary, const File& target) {
     return previous;
 }
 
+// Flushes waited for one after another cost the device a cache flush each; waited for together,
+// on a few threads, they share the file system's journal commits and the device's flushes.
+void flushTogether(const std::vector<std::pair<File, File>>& entries) {
+    constexpr std::size_t MAX_THREADS = 8;
+    std::atomic<std::size_t> next = 0;
+    std::mutex failureGuard;
+    std::exception_ptr failure;
+    const auto flushSome = [&] {
+        for (std::size_t i; (i = next++) < entries.size();) {
+            try {
+                entries[i].first.flush();
+            } catch (const IOError&) {
+                const std::lock_guard lock(failureGuard);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 1; t < std::min(MAX_THREADS, entries.size()); ++t) {
+            try {
+                threads.emplace_back(flushSome);
+            } catch (const std::system_error&) {
+                break; // the threads there are do all of it
+            }
+        }
+        flushSome();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 } // namespace
 
 void FileReplacements::commit() {
     std::vector<File> previous;
     std::size_t replaced = 0;
     try {
-        for (const auto& [temporary, target] : entries_) temporary.flush();
+        flushTogether(entries_);
         for (const auto& [temporary, target] : entries_) previous.push_back(keepPrevious(temporary, target));
         for (; replaced < entries_.size(); ++replaced) entries_[replaced].first.moveTo(entries_[replaced].second, true);
     } catch (const IOError&) {

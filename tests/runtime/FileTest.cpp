@@ -150,6 +150,33 @@ TEST(FileReplacements, ReplaceEveryTargetTogetherOrNone) {
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a.xml", "b.png"}));
 }
 
+TEST(FileReplacements, ATemporaryThatCannotBeFlushedLeavesEveryTargetAsItWas) {
+    testsupport::TempDir dir;
+    std::vector<rt::File> targets;
+    rt::FileReplacements batch;
+    std::set<std::string> before;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "file" + std::to_string(i);
+        targets.emplace_back(dir.write(name, "old"));
+        before.insert(name);
+    }
+    rt::File lost;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const rt::File temporary = temporaryFor(targets[i], "new");
+        if (i == 13) lost = temporary;
+        batch.add(temporary, targets[i]);
+    }
+    fs::remove(lost.path());
+    try {
+        batch.commit();
+        ADD_FAILURE() << "the commit succeeded without one of its files";
+    } catch (const rt::IOError& error) {
+        EXPECT_NE(std::string(error.what()).find(lost.path().string()), std::string::npos) << error.what();
+    }
+    for (const rt::File& target : targets) EXPECT_EQ(testsupport::readFile(target.path()), "old");
+    EXPECT_EQ(namesIn(dir.path()), before) << "no temporary left";
+}
+
 TEST(FileReplacements, ABatchNeverCommittedLeavesNoTemporary) {
     testsupport::TempDir dir;
     const rt::File target(dir.write("a.xml", "old a"));
