@@ -75,29 +75,18 @@ void tracePath(cairo_t* cr, const Rectangle& b, double radiusX, double radiusY) 
 }
 
 // Cairo keeps premultiplied pixels; SDL blends straight ones.
-SurfacePtr straightCopy(cairo_surface_t* image, int width, int height) {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out) return nullptr;
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = from[x];
+void unpremultiply(SDL_Surface* picture) {
+    for (int y = 0; y < picture->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
-            if (a == 0) {
-                to[x] = 0;
-                continue;
-            }
-            const auto unpremultiply = [a](std::uint32_t c) {
-                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-            };
-            to[x] = (a << 24) | (unpremultiply((p >> 16) & 255) << 16) | (unpremultiply((p >> 8) & 255) << 8) |
-                    unpremultiply(p & 255);
+            // Most of a drawing is opaque or empty, and cairo leaves empty pixels all zero.
+            if (a == 255 || a == 0) continue;
+            const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            row[x] = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) | straight(p & 255);
         }
     }
-    return out;
 }
 
 } // namespace
@@ -245,7 +234,11 @@ Graphics::Raster Graphics::rasterize(double scaleX, double scaleY) const {
     }
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Cairo draws straight into the picture's own (zeroed) pixels, which have its layout.
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture) return {};
+    cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(picture->pixels),
+                                                                 CAIRO_FORMAT_ARGB32, w, h, picture->pitch);
     cairo_t* cr = cairo_create(image);
     cairo_translate(cr, -left, -top);
     cairo_scale(cr, scaleX, scaleY);
@@ -268,9 +261,11 @@ Graphics::Raster Graphics::rasterize(double scaleX, double scaleY) const {
         cairo_new_path(cr);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(image);
-    SurfacePtr picture = straightCopy(image, w, h);
+    cairo_surface_finish(image);
+    const bool drawn = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(image);
+    if (!drawn) return {};
+    unpremultiply(picture.get());
     return {std::move(picture), {left / scaleX, top / scaleY, width / scaleX, height / scaleY}};
 }
 
