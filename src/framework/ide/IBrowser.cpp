@@ -37,6 +37,10 @@ constexpr double FIELD_X = 184;
 constexpr double FIELD_Y = 5;
 // Kept free right of the address field, for the busy sign and the close button.
 constexpr double FIELD_RIGHT_SPACE = 146;
+// Where keeping that space leaves the field narrower than this (stages under 430 points; under
+// 330 nothing at all), the field takes what the busy sign and the close button leave, up to
+// this, so that there is always an address to read and type.
+constexpr double NARROW_FIELD_WIDTH = 100;
 constexpr double LINK_X = 188;
 constexpr double LINK_Y = 7.4;
 constexpr double LINK_INSET = 8;
@@ -158,14 +162,18 @@ void IBrowser::layOutToolbar() {
     }
     parts.backLink->setX(FIELD_X);
     parts.backLink->setY(FIELD_Y);
-    // A stage too narrow for the field leaves it empty rather than turned inside out.
-    parts.backLink->setWidth(std::max(0.0, width - FIELD_RIGHT_SPACE - FIELD_X));
+    const double closeX = width - CLOSE_FROM_RIGHT;
+    const double busyRight = parts.browserLoader->getBounds(parts.browserLoader.get()).right();
+    const double roomLeft = closeX - BUSY_GAP - busyRight - BUSY_GAP - FIELD_X;
+    // Never turned inside out: a stage without room for it leaves the field empty.
+    parts.backLink->setWidth(
+        std::max({0.0, width - FIELD_RIGHT_SPACE - FIELD_X, std::min(roomLeft, NARROW_FIELD_WIDTH)}));
     parts.link->setX(LINK_X);
     parts.link->setY(LINK_Y);
     parts.linkField->setWidth(std::max(0.0, parts.backLink->width() - LINK_INSET));
     parts.browserLoader->setX(parts.backLink->x() + parts.backLink->width() + BUSY_GAP);
     parts.browserLoader->setY(BUSY_Y);
-    parts.close->setX(width - CLOSE_FROM_RIGHT);
+    parts.close->setX(closeX);
     parts.close->setY(BUTTON_Y);
     for (const std::shared_ptr<rt::DisplayObject>& part :
          {parts.upBar, parts.back, parts.next, parts.nStop, parts.update, parts.home, parts.backLink,

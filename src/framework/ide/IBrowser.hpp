@@ -29,6 +29,9 @@ class ContentLoader;
 // a new web view and releases the one before; closing releases it, takes the browser off the
 // container and raises KavelinEvent::ON_CLOSE_BROWSER on the browser, then on the container.
 //
+// On a stage under 430 points wide the address field takes the room that the busy sign and the
+// close button leave, up to 100 points, rather than shrinking to nothing.
+//
 // Enter in the address field loads what was typed, with "http://" in front only when it names
 // no scheme (BrowserAddress). The busy sign shows while a page is on its way.
 class IBrowser : public rt::Sprite {

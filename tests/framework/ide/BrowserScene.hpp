@@ -37,16 +37,16 @@ constexpr int WIDTH = 480;
 constexpr int HEIGHT = 800;
 
 // The project's module and web site on a server, and a browser for an application started in
-// its container on a 480 by 800 stage.
+// its container on a stage of 480 by 800, or another size.
 class BrowserScene {
 public:
-    BrowserScene() : app(options()) {
+    explicit BrowserScene(int width = WIDTH, int height = HEIGHT) : app(options()) {
         server.serveFolder(SERVED);
         GeneralSetup::BROWSER_DISPLAY = server.url(MODULE_PATH);
         GeneralSetup::INITIAL_PAGE_WEB = server.url("/site/index.html");
-        app.runtime().resizeStage(WIDTH, HEIGHT);
+        app.runtime().resizeStage(width, height);
         app.stage().addChild(container);
-        container->initApp(kavelin::OS::ANDROID, kavelin::ResolutionProperties(WIDTH, HEIGHT));
+        container->initApp(kavelin::OS::ANDROID, kavelin::ResolutionProperties(width, height));
         // The services are made once the UI library has answered, on a later loop turn.
         testsupport::runUntil(app, [this] { return container->container() != nullptr; });
         browser->on<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR,

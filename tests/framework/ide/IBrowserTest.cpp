@@ -80,6 +80,32 @@ TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
     EXPECT_EQ(scene.holder->ideBrowser, scene.browser->browser());
 }
 
+// Under 430 points the layout above leaves the field less than 100 points, under 330 nothing:
+// the field then takes the room the busy sign and the close button leave, up to 100 points.
+TEST(IBrowser, OnANarrowStageTheAddressFieldTakesTheRoomTheBusySignAndTheCloseButtonLeave) {
+    struct Case {
+        int width;
+        double fieldAtLeast, fieldAtMost;
+    };
+    const Case cases[] = {{480, 150, 150}, {400, 100, 100}, {360, 100, 100}, {320, 60, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        BrowserScene scene(c.width, 480);
+        scene.browser->initBrowser();
+        scene.settle();
+        const double field = scene.part("backLink")->width();
+        EXPECT_GE(field, c.fieldAtLeast - 0.5);
+        EXPECT_LE(field, c.fieldAtMost + 0.5);
+        EXPECT_DOUBLE_EQ(scene.addressField().width(), field - 8);
+        const rt::Rectangle busy = scene.part("browserLoader")->getBounds(scene.browser->toolbar().get());
+        const double closeX = scene.part("close")->x();
+        EXPECT_DOUBLE_EQ(closeX, c.width - 31);
+        EXPECT_NEAR(scene.part("browserLoader")->x(), 184 + field + 8, 1) << "beside the field";
+        EXPECT_LE(busy.right(), closeX) << "left of the close button";
+        EXPECT_EQ(scene.addressField().text(), GeneralSetup::INITIAL_PAGE_WEB);
+    }
+}
+
 TEST(IBrowser, TheToolbarsButtonsMoveThroughTheHistoryReloadGoHomeAndStop) {
     BrowserScene scene;
     const std::string home = GeneralSetup::INITIAL_PAGE_WEB;
