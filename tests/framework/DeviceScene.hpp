@@ -22,7 +22,7 @@ struct DeviceScene {
         app.runtime().resizeStage(profile.screenWidth, profile.screenHeight);
         kavelin::GeneralSetup::container = app.runtime().stagePtr();
         kavelin::GeneralSetup::appResolution = kavelin::ResolutionProperties(designWidth, designHeight);
-        kavelin::GeneralSetup::deviceResolution = kavelin::ResolutionProperties::ofFullScreen(app.stage());
+        kavelin::GeneralSetup::deviceResolution = kavelin::ResolutionProperties::ofDevice(app.stage());
         kavelin::ScaleRatio::update();
     }
     ~DeviceScene() {

@@ -99,7 +99,7 @@ void KavelinContainer::initApp(std::string_view os, const ResolutionProperties& 
 void KavelinContainer::getProperties() {
     rt::Runtime& runtime = rt::Runtime::current();
     GeneralSetup::appResolution = resolution_;
-    GeneralSetup::deviceResolution = ResolutionProperties::ofFullScreen(stage());
+    GeneralSetup::deviceResolution = ResolutionProperties::ofDevice(stage());
     GeneralSetup::width = stage().stageWidth();
     GeneralSetup::height = stage().stageHeight();
     SimpleSetup::appResolution = GeneralSetup::appResolution;
@@ -266,7 +266,7 @@ void KavelinContainer::showApplication(bool withWindowButtons) {
 }
 
 void KavelinContainer::onResize() {
-    GeneralSetup::deviceResolution = ResolutionProperties::ofFullScreen(stage());
+    GeneralSetup::deviceResolution = ResolutionProperties::ofDevice(stage());
     GeneralSetup::width = stage().stageWidth();
     GeneralSetup::height = stage().stageHeight();
     background_->setX(0);

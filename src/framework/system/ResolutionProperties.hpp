@@ -11,9 +11,11 @@ class ResolutionProperties {
 public:
     ResolutionProperties(double width, double height) : width_(width), height_(height) {}
 
-    // The device resolution: the stage's full-screen size, its longer side along the
-    // orientation the screen reports (480 by 800 stays 480 by 800, 800 by 480 stays 800 by 480).
-    static ResolutionProperties ofFullScreen(const rt::Stage& stage);
+    // The device resolution: on a touch device the stage's full-screen size, its longer side
+    // along the orientation the screen reports (480 by 800 stays 480 by 800, 800 by 480 stays
+    // 800 by 480). On a desktop the application's screen is its window, the stage: the
+    // monitor's full size would put what is placed on it outside the window.
+    static ResolutionProperties ofDevice(const rt::Stage& stage);
 
     double width() const { return width_; }
     double height() const { return height_; }

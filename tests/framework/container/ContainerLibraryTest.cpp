@@ -284,12 +284,12 @@ TEST(ContainerLibrary, AContainerGoneBeforeTheLibraryAnswersLeavesAnotherContain
     EXPECT_NE(other->navigationWindowUI(), nullptr) << "with the library's classes";
 }
 
-// A desktop's full screen is its monitor, larger than the window: what is centred goes to the
-// window's centre, not the monitor's.
+// A desktop's full screen is its monitor, larger than the window: the device resolution is the
+// window's, and what is centred goes to the window's centre, not the monitor's.
 TEST(ContainerLibrary, OnADesktopTheAlertsAndTheLoadingDisplayAreCentredInTheWindow) {
     LibraryScene scene(400, 480, "1280x1024");
     scene.start(OS::ANDROID, 320, 480);
-    ASSERT_EQ(GeneralSetup::deviceResolution->width(), 1280);
+    EXPECT_EQ(*GeneralSetup::deviceResolution, kavelin::ResolutionProperties(400, 480));
     scene.container->newAlert(300, 180, "in the window");
     EXPECT_EQ(scene.container->alerts().alertUI()->x(), 200);
     EXPECT_EQ(scene.container->alerts().alertUI()->y(), 240);
@@ -299,6 +299,7 @@ TEST(ContainerLibrary, OnADesktopTheAlertsAndTheLoadingDisplayAreCentredInTheWin
     EXPECT_EQ(scene.container->alerts().alertUI()->x(), 300) << "and after a resize";
     EXPECT_EQ(scene.container->alerts().alertUI()->y(), 200);
     EXPECT_EQ(scene.container->loading()->x(), 300);
+    EXPECT_EQ(*GeneralSetup::deviceResolution, kavelin::ResolutionProperties(600, 400));
 }
 
 } // namespace

@@ -66,13 +66,13 @@ TEST(Device, ATouchScreenMakesAMobileDevice) {
     EXPECT_EQ(Device::diviceType(), Device::DESKTOP);
 }
 
-TEST(DeviceResolution, IsTheFullScreenSizeAsTheScreenIsTurned) {
+TEST(DeviceResolution, IsTheFullScreenAsTheScreenIsTurnedOnATouchDeviceAndTheWindowOnADesktop) {
     for (const auto& [device, width, height] : std::vector<std::tuple<std::string, double, double>>{
-             {"480x800,touch", 480, 800}, {"800x480,touch", 800, 480}, {"600x600", 600, 600}}) {
+             {"480x800,touch", 480, 800}, {"800x480,touch", 800, 480}, {"1920x1080", 320, 480}}) {
         SCOPED_TRACE(device);
         testsupport::Headless app(on(device));
-        app.runtime().resizeStage(320, 480); // the window's own size does not count
-        EXPECT_EQ(ResolutionProperties::ofFullScreen(app.stage()), ResolutionProperties(width, height));
+        app.runtime().resizeStage(320, 480); // a phone's stage does not count; a desktop's window does
+        EXPECT_EQ(ResolutionProperties::ofDevice(app.stage()), ResolutionProperties(width, height));
     }
 }
 
@@ -99,7 +99,7 @@ TEST(ScaleRatio, IsTheWidthRatioOnTouchDevicesOnly) {
         GeneralSetup::ratioScale = c.before;
         SimpleSetup::ratioScale = 0;
         GeneralSetup::appResolution = c.design;
-        GeneralSetup::deviceResolution = ResolutionProperties::ofFullScreen(app.stage());
+        GeneralSetup::deviceResolution = ResolutionProperties::ofDevice(app.stage());
         ScaleRatio::update();
         EXPECT_EQ(GeneralSetup::ratioScale, c.after);
         EXPECT_EQ(SimpleSetup::ratioScale, c.design ? c.after : 0);
