@@ -74,18 +74,28 @@ void tracePath(cairo_t* cr, const Rectangle& b, double radiusX, double radiusY) 
     cairo_close_path(cr);
 }
 
-// Cairo keeps premultiplied pixels; SDL blends straight ones.
+// Opaque and empty pixels read the same either way (cairo leaves empty ones all zero).
+bool sameStraight(std::uint32_t p) { return ((p >> 24) + 1) % 256 <= 1; }
+
+void toStraight(std::uint32_t& p) {
+    const std::uint32_t a = p >> 24;
+    if (sameStraight(p)) return;
+    const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    p = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) | straight(p & 255);
+}
+
+// Cairo keeps premultiplied pixels; SDL blends straight ones. Most of a drawing is opaque or
+// empty, so it is looked at four pixels at a time, without a branch for each.
 void unpremultiply(SDL_Surface* picture) {
     for (int y = 0; y < picture->h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < picture->w; ++x) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t a = p >> 24;
-            // Most of a drawing is opaque or empty, and cairo leaves empty pixels all zero.
-            if (a == 255 || a == 0) continue;
-            const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            row[x] = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) | straight(p & 255);
+        int x = 0;
+        for (; x + 4 <= picture->w; x += 4) {
+            if (sameStraight(row[x]) & sameStraight(row[x + 1]) & sameStraight(row[x + 2]) & sameStraight(row[x + 3]))
+                continue;
+            for (int i = 0; i < 4; ++i) toStraight(row[x + i]);
         }
+        for (; x < picture->w; ++x) toStraight(row[x]);
     }
 }
 

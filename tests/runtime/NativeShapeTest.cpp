@@ -162,19 +162,21 @@ TEST(NativeShapeGeometry, APictureHoldsStraightColoursOpaqueTranslucentAndEmpty)
     rt::Graphics g;
     g.beginFill(0xFF8040);
     g.drawRect(0, 0, 10, 10);
+    // An odd width in pixels: the last pixel of a row is not one of a group of four.
     g.beginFill(0xFF8040, 0.5);
-    g.drawRect(20, 0, 10, 10);
+    g.drawRect(20, 0, 10.5, 10);
     g.beginFill(0x3366CC, 0.25);
     g.drawRect(0, 20, 10, 10);
     const rt::Graphics::Raster raster = g.rasterize(2, 2);
     ASSERT_TRUE(raster.picture);
-    ASSERT_EQ(raster.picture->w, 60);
+    ASSERT_EQ(raster.picture->w, 61);
     ASSERT_EQ(raster.picture->h, 60);
     EXPECT_EQ(testsupport::pixelAt(*raster.picture, 10, 10), 0xFFFF8040u);
     // Cairo keeps 8 bits of each premultiplied channel: back out of them a colour lies within
     // one step of the premultiplied value, 255 / alpha of the straight one.
     for (const auto& [x, y, alpha, colour] :
-         {std::tuple{50, 10, 0x80u, 0xFF8040u}, std::tuple{10, 50, 0x40u, 0x3366CCu}}) {
+         {std::tuple{50, 10, 0x80u, 0xFF8040u}, std::tuple{60, 10, 0x80u, 0xFF8040u},
+          std::tuple{10, 50, 0x40u, 0x3366CCu}}) {
         const std::uint32_t p = testsupport::pixelAt(*raster.picture, x, y);
         EXPECT_EQ(p >> 24, alpha) << x << "," << y;
         EXPECT_TRUE(testsupport::sameColour(p, colour, static_cast<int>(256 / alpha))) << std::hex << p << " for " << colour;
