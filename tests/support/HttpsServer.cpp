@@ -55,6 +55,9 @@ HttpsServer::HttpsServer(Certificate certificate, std::size_t workers, int port)
     if (!server_->is_valid()) throw std::runtime_error("cannot start the test HTTPS server");
     server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server_->set_keep_alive_timeout(1);
+    // Answers go out at once rather than waiting for the client's delayed acknowledgement of the
+    // TLS session tickets (some 40 ms a connection).
+    server_->set_tcp_nodelay(true);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         answer(request, response);
     };

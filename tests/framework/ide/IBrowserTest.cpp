@@ -32,6 +32,9 @@ TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
     BrowserScene scene;
     int charges = 0;
     scene.browser->addEventListener(kavelin::LoadersEvent::CHARGE_COMPLETE, [&charges](rt::Event&) { ++charges; });
+    // The home page is held back until the busy sign has been seen.
+    const std::string home = testsupport::readFile(SERVED / "site/index.html");
+    scene.server.hold("/site/index.html", home, 0);
     scene.browser->initBrowser();
     EXPECT_FALSE(scene.open()) << "not before its module is in";
     scene.runUntil([&] { return scene.browser->html() != nullptr; });
@@ -42,6 +45,7 @@ TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
     EXPECT_TRUE(scene.busy()) << "while the page is on its way";
     EXPECT_EQ(scene.browser->parseLink(), std::nullopt);
     EXPECT_DOUBLE_EQ(scene.browser->percentLoaded(), 100);
+    scene.server.release("/site/index.html");
     scene.settle();
     rt::StageWebView& html = *scene.browser->html();
     EXPECT_EQ(html.location(), GeneralSetup::INITIAL_PAGE_WEB);
