@@ -44,8 +44,9 @@ class WindowButtonsUI;
 // (where the application puts its objects), the optional title bar and the services, and raises
 // KavelinEvent::ON_INIT_APP; from then on it follows the stage's resizes and raises ON_RESIZE.
 //
-// Children, bottom to top: the background, the object layer, then the title bar and its title
-// when shown. Framework displays (iDisplay) added through addKavelinChild are scaled by
+// Children, bottom to top: the background, the object layer, then the title bar, its title and
+// the window buttons when shown; the loading display (kept under the bar), the console and the
+// device-state panel go on top when used. Framework displays (iDisplay) added through addKavelinChild are scaled by
 // GeneralSetup::ratioScale; the application as a whole is never stretched.
 //
 // The UI library (iEmbedObjects) is started in the first phase; the second phase runs when it
