@@ -166,10 +166,13 @@ TEST(IBrowser, EnterInTheAddressFieldKeepsATypedSchemeAndGivesOneWithoutItHttp) 
         std::string typed;
         std::string loaded;
         std::string title;
+        // The page the server holds back until the busy sign has been seen; a refusal comes
+        // too soon to see it.
+        std::string held;
     };
     const Case cases[] = {
-        {withScheme, withScheme, "Updates"},
-        {"  " + withoutScheme, "http://" + withoutScheme, std::string(rt::WebErrorPage::TITLE)},
+        {withScheme, withScheme, "Updates", "/site/updates.html"},
+        {"  " + withoutScheme, "http://" + withoutScheme, std::string(rt::WebErrorPage::TITLE), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -182,9 +185,13 @@ TEST(IBrowser, EnterInTheAddressFieldKeepsATypedSchemeAndGivesOneWithoutItHttp) 
         scene.app.tap(250, 17);
         scene.app.type(c.typed);
         EXPECT_EQ(scene.addressField().text(), c.typed);
+        if (!c.held.empty()) scene.server.hold(c.held, testsupport::readFile(SERVED / c.held.substr(1)), 0);
         scene.app.key(SDLK_RETURN);
         EXPECT_EQ(visits, std::vector<std::string>{c.loaded});
-        EXPECT_TRUE(scene.busy());
+        if (!c.held.empty()) {
+            EXPECT_TRUE(scene.busy());
+            scene.server.release(c.held);
+        }
         scene.settle();
         EXPECT_EQ(scene.browser->html()->location(), c.loaded);
         EXPECT_EQ(scene.browser->html()->title(), c.title);
