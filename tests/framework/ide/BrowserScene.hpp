@@ -13,6 +13,7 @@
 #include "support/Headless.hpp"
 #include "support/HttpsServer.hpp"
 #include "support/RunUntil.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,13 @@ public:
             *std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("link"))->getChildByName("link"));
     }
     bool busy() const { return part("browserLoader")->visible(); }
+    // Holds the served page at `location` back until releasePage(location), so that what shows
+    // while a page is on its way can be seen however fast the server answers.
+    void holdPage(const std::string& location) {
+        const std::string path = location.substr(server.url("").size());
+        server.hold(path, testsupport::readFile(SERVED / path.substr(1)), 0);
+    }
+    void releasePage(const std::string& location) { server.release(location.substr(server.url("").size())); }
     void press(std::string_view button) {
         const std::shared_ptr<rt::DisplayObject> found = part(button);
         app.tap(found->x() + 16, found->y() + 16);

@@ -32,9 +32,7 @@ TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
     BrowserScene scene;
     int charges = 0;
     scene.browser->addEventListener(kavelin::LoadersEvent::CHARGE_COMPLETE, [&charges](rt::Event&) { ++charges; });
-    // The home page is held back until the busy sign has been seen.
-    const std::string home = testsupport::readFile(SERVED / "site/index.html");
-    scene.server.hold("/site/index.html", home, 0);
+    scene.holdPage(GeneralSetup::INITIAL_PAGE_WEB);
     scene.browser->initBrowser();
     EXPECT_FALSE(scene.open()) << "not before its module is in";
     scene.runUntil([&] { return scene.browser->html() != nullptr; });
@@ -45,7 +43,7 @@ TEST(IBrowser, OpensAtTheHomePageUnderItsToolbarLaidOutAcrossTheStage) {
     EXPECT_TRUE(scene.busy()) << "while the page is on its way";
     EXPECT_EQ(scene.browser->parseLink(), std::nullopt);
     EXPECT_DOUBLE_EQ(scene.browser->percentLoaded(), 100);
-    scene.server.release("/site/index.html");
+    scene.releasePage(GeneralSetup::INITIAL_PAGE_WEB);
     scene.settle();
     rt::StageWebView& html = *scene.browser->html();
     EXPECT_EQ(html.location(), GeneralSetup::INITIAL_PAGE_WEB);
@@ -127,8 +125,10 @@ TEST(IBrowser, TheToolbarsButtonsMoveThroughTheHistoryReloadGoHomeAndStop) {
     const Step steps[] = {{"back", home}, {"next", game}, {"update", game}, {"home", home}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button);
+        scene.holdPage(step.location);
         scene.press(step.button);
         EXPECT_TRUE(scene.busy());
+        scene.releasePage(step.location);
         scene.settle();
         EXPECT_EQ(scene.browser->html()->location(), step.location);
         EXPECT_EQ(scene.addressField().text(), step.location);
@@ -166,13 +166,13 @@ TEST(IBrowser, EnterInTheAddressFieldKeepsATypedSchemeAndGivesOneWithoutItHttp) 
         std::string typed;
         std::string loaded;
         std::string title;
-        // The page the server holds back until the busy sign has been seen; a refusal comes
+        // Whether the page is held back until the busy sign has been seen; a refusal comes
         // too soon to see it.
-        std::string held;
+        bool held;
     };
     const Case cases[] = {
-        {withScheme, withScheme, "Updates", "/site/updates.html"},
-        {"  " + withoutScheme, "http://" + withoutScheme, std::string(rt::WebErrorPage::TITLE), ""},
+        {withScheme, withScheme, "Updates", true},
+        {"  " + withoutScheme, "http://" + withoutScheme, std::string(rt::WebErrorPage::TITLE), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -185,12 +185,12 @@ TEST(IBrowser, EnterInTheAddressFieldKeepsATypedSchemeAndGivesOneWithoutItHttp) 
         scene.app.tap(250, 17);
         scene.app.type(c.typed);
         EXPECT_EQ(scene.addressField().text(), c.typed);
-        if (!c.held.empty()) scene.server.hold(c.held, testsupport::readFile(SERVED / c.held.substr(1)), 0);
+        if (c.held) scene.holdPage(c.loaded);
         scene.app.key(SDLK_RETURN);
         EXPECT_EQ(visits, std::vector<std::string>{c.loaded});
-        if (!c.held.empty()) {
+        if (c.held) {
             EXPECT_TRUE(scene.busy());
-            scene.server.release(c.held);
+            scene.releasePage(c.loaded);
         }
         scene.settle();
         EXPECT_EQ(scene.browser->html()->location(), c.loaded);
