@@ -3,6 +3,7 @@
 #include "runtime/BitmapFilter.hpp"
 #include "runtime/ColorTransform.hpp"
 #include "runtime/Displayable.hpp"
+#include "runtime/LiveCounts.hpp"
 #include "runtime/Matrix.hpp"
 #include "runtime/Point.hpp"
 #include "runtime/Rectangle.hpp"
@@ -129,6 +130,7 @@ private:
     int masking_ = 0;
     // The frames this object hears, those of the runtime it joined while that one lives.
     std::weak_ptr<EnterFrameBroadcast> framesOf_;
+    [[no_unique_address]] LiveCounts::Counted<LiveCounts::Kind::DISPLAY_OBJECT> counted_;
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Event.hpp"
+#include "runtime/LiveCounts.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,7 @@ private:
         Listener listener;
         Scope* scope = nullptr;
         bool removed = false;
+        [[no_unique_address]] LiveCounts::Counted<LiveCounts::Kind::LISTENER> counted{};
     };
     // One running dispatch on this object, on the stack of notifyListeners().
     struct Dispatch {

@@ -3,6 +3,7 @@
 #include "runtime/HttpOutcome.hpp"
 #include "runtime/HttpRequest.hpp"
 #include "runtime/HttpSettings.hpp"
+#include "runtime/LiveCounts.hpp"
 #include "runtime/TransferProgress.hpp"
 
 #include <curl/curl.h>
@@ -70,6 +71,7 @@ private:
     bool connected_ = false;
     Clock::time_point lastActivity_;
     char error_[CURL_ERROR_SIZE] = {};
+    [[no_unique_address]] LiveCounts::Counted<LiveCounts::Kind::TRANSFER> counted_;
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/LiveCounts.hpp"
 #include "runtime/Rectangle.hpp"
 #include "runtime/Scope.hpp"
 #include "runtime/URLLoader.hpp"
@@ -102,6 +103,7 @@ private:
     // The current visit's loads; cancelled when another visit starts, or on stop().
     Scope visitScope_;
     Scope scope_;
+    [[no_unique_address]] LiveCounts::Counted<LiveCounts::Kind::WEB_VIEW> counted_;
 };
 
 } // namespace rt
