@@ -109,7 +109,8 @@ bool TextRasterizer::registerFont(const std::string& name, std::span<const std::
 TextRasterizer::Family* TextRasterizer::family(const std::string& name, bool fallBack) {
     const auto found = fonts_.find(name);
     if (found != fonts_.end()) return &found->second;
-    if (unknownReported_.insert(name).second) {
+    // A format that names no font asks for the default one: nothing to report.
+    if (unknownReported_.insert(name).second && !(name.empty() && fallBack)) {
         trace("no font is registered as ", name, fallBack ? "; its text is set in " : "; its text draws nothing",
               fallBack ? DefaultFont::NAME : "");
     }

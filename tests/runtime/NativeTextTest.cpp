@@ -150,6 +150,15 @@ TEST_F(NativeText, ABrokenFontDrawsNothingAndAnUnknownNameFallsBackEachLoggedOnc
     EXPECT_EQ(log.count("test.neverRegistered"), 1);
 }
 
+TEST_F(NativeText, AFieldThatNamesNoFontIsSetInTheDefaultOneWithoutAWord) {
+    testsupport::TraceCapture log;
+    auto unnamed = addField("HELLO", {0, 0, 150, 40});
+    unnamed->setFont("");
+    app.runFrames(2);
+    EXPECT_FALSE(inkIn({0, 0, 150, 40}).isEmpty());
+    EXPECT_EQ(log.count("no font is registered"), 0);
+}
+
 TEST(TextRasterizerLibrary, EachRasterizerStopsOnlyTheFontLibraryStartItMade) {
     registerTestFont();
     const int started = TTF_WasInit();
