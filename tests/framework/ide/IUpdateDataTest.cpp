@@ -156,12 +156,14 @@ TEST(IUpdateData, AnUpdateIsShownAppliedWithItsProgressStoredAndClosedByItsAlert
     std::filesystem::create_directories("framework-pictures");
     scene.app.screenshot("framework-pictures/update-display.png");
     const rt::SurfacePtr picture = scene.app.capture();
+    // The first half of the large file may still be arriving: the picture shows this frame's.
+    const int drawnPercent = percentShown();
     // The package's picture fitted into the round mask: its yellow ring inside, the module's
     // white frame just outside the mask where the unmasked picture would lie.
     EXPECT_GT(testsupport::countColour(*picture, {130, 85, 60, 55}, PICTURE_RING, 40), 40);
     EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*picture, 160, 73), 0xE8EBEE, 24));
     // The bar filled to the percentage shown, the track beyond it.
-    const int filled = 40 + 240 * percent / 100;
+    const int filled = 40 + 240 * drawnPercent / 100;
     EXPECT_FALSE(testsupport::sameColour(testsupport::pixelAt(*picture, filled - 4, 389), TRACK, 12));
     EXPECT_TRUE(testsupport::sameColour(testsupport::pixelAt(*picture, filled + 4, 389), TRACK, 12));
 
