@@ -74,12 +74,13 @@ void tracePath(cairo_t* cr, const Rectangle& b, double radiusX, double radiusY) 
     cairo_close_path(cr);
 }
 
-// Opaque and empty pixels read the same either way (cairo leaves empty ones all zero).
-bool sameStraight(std::uint32_t p) { return ((p >> 24) + 1) % 256 <= 1; }
+// Not zero for a translucent pixel; opaque and empty ones read the same premultiplied or
+// straight (cairo leaves empty ones all zero).
+std::uint32_t translucent(std::uint32_t p) { return ((p >> 24) + 1) & 0xFE; }
 
 void toStraight(std::uint32_t& p) {
     const std::uint32_t a = p >> 24;
-    if (sameStraight(p)) return;
+    if (!translucent(p)) return;
     const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     p = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) | straight(p & 255);
 }
@@ -91,7 +92,7 @@ void unpremultiply(SDL_Surface* picture) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(picture->pixels) + y * picture->pitch);
         int x = 0;
         for (; x + 4 <= picture->w; x += 4) {
-            if (sameStraight(row[x]) & sameStraight(row[x + 1]) & sameStraight(row[x + 2]) & sameStraight(row[x + 3]))
+            if (!(translucent(row[x]) | translucent(row[x + 1]) | translucent(row[x + 2]) | translucent(row[x + 3])))
                 continue;
             for (int i = 0; i < 4; ++i) toStraight(row[x + i]);
         }
