@@ -302,4 +302,22 @@ TEST(ContainerLibrary, OnADesktopTheAlertsAndTheLoadingDisplayAreCentredInTheWin
     EXPECT_EQ(*GeneralSetup::deviceResolution, kavelin::ResolutionProperties(600, 400));
 }
 
+// On a Windows start the bar moves the window, but a press on a window button is the button's.
+TEST(ContainerLibrary, OnAWindowsStartTheWindowButtonsAreNoPartOfTheMoveArea) {
+    LibraryScene scene(320, 480);
+    scene.start(OS::WINDOWS, 320, 480);
+    rt::NativeWindow& window = scene.app.runtime().nativeWindow();
+    EXPECT_TRUE(window.startsMove({100, 15}));
+    for (const std::string_view part :
+         {kavelin::WindowButtonsUI::CLOSE, kavelin::WindowButtonsUI::MAXIMIZE, kavelin::WindowButtonsUI::MINIMIZE}) {
+        SCOPED_TRACE(part);
+        const rt::Rectangle box = scene.container->navigationWindowUI()->button(part)->getBounds(nullptr);
+        EXPECT_FALSE(window.startsMove({box.x + box.width / 2, box.y + box.height / 2}));
+    }
+    const rt::Rectangle maximize =
+        scene.container->navigationWindowUI()->button(kavelin::WindowButtonsUI::MAXIMIZE)->getBounds(nullptr);
+    scene.app.tap(maximize.x + maximize.width / 2, maximize.y + maximize.height / 2);
+    EXPECT_EQ(window.displayState(), rt::NativeWindow::MAXIMIZED);
+}
+
 } // namespace
