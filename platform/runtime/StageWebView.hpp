@@ -67,6 +67,9 @@ public:
     std::string text() const;
     // Whether a page is on its way.
     bool loading() const { return loading_; }
+    // Whether the page shown and every style sheet and picture it names have come in or failed:
+    // true from the turn its Event::COMPLETE is raised until the next visit sets out.
+    bool complete() const { return !loading_ && resourcesOpen_ == 0; }
     // The viewport on the stage, null after dispose().
     WebViewport* viewport() const { return viewport_.get(); }
 

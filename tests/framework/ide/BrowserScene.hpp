@@ -66,13 +66,9 @@ public:
 
     void runUntil(const std::function<bool()>& done) { testsupport::runUntil(app, done); }
     // Runs until the web view's page and everything it names are in; call it right after what
-    // sets a page out.
+    // sets a page out (which may have come in already).
     void settle() {
-        runUntil([this] { return browser->html() != nullptr; });
-        bool complete = false;
-        rt::Scope listening;
-        browser->html()->addEventListener(rt::Event::COMPLETE, [&complete](rt::Event&) { complete = true; }, listening);
-        runUntil([&complete] { return complete; });
+        runUntil([this] { return browser->html() != nullptr && browser->html()->complete(); });
     }
     std::shared_ptr<rt::DisplayObject> part(std::string_view name) const { return browser->toolbar()->getChildByName(name); }
     rt::TextField& addressField() const {

@@ -229,9 +229,14 @@ TEST(IBrowser, OpeningAgainWhileOpenReleasesTheEarlierWebViewFirst) {
     BrowserScene scene;
     scene.browser->initBrowser();
     scene.settle();
-    const rt::StageWebView* first = scene.browser->html();
+    rt::Scope watching;
+    bool firstReleased = false;
+    // The earlier view leaves the stage when it is released: its viewport is taken off.
+    scene.browser->html()->viewport()->addEventListener(
+        rt::Event::REMOVED_FROM_STAGE, [&firstReleased](rt::Event&) { firstReleased = true; }, watching);
     scene.browser->initBrowser(scene.server.url("/site/game.html"));
-    ASSERT_NE(scene.browser->html(), first);
+    ASSERT_NE(scene.browser->html(), nullptr);
+    EXPECT_TRUE(firstReleased);
     int viewports = 0;
     for (int i = 0; i < scene.app.stage().numChildren(); ++i)
         viewports += dynamic_cast<rt::WebViewport*>(scene.app.stage().getChildAt(i).get()) != nullptr;
