@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
 namespace {
 
 using demotest::DemoRun;
@@ -23,13 +21,7 @@ TEST(DemoFrameAllocation, SteadyFramesOfTheIconScreenAllocateNothing) {
     ASSERT_TRUE(run.demo.scenery()->shown());
 
     constexpr int FRAMES = 300;
-    std::size_t counted = 0;
-    {
-        const testsupport::AllocationCounter allocations;
-        run.runtime.runFrames(FRAMES);
-        counted = allocations.count();
-    }
-    EXPECT_EQ(counted, 0u);
+    EXPECT_EQ(testsupport::allocationsDuring([&] { run.runtime.runFrames(FRAMES); }), 0u);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <memory>
 
 namespace {
@@ -24,13 +23,7 @@ TEST(ContainerFrameAllocation, SteadyFramesOfAnAlertUnderTheTurningLoadingDispla
         scene.container->startLoading();
         // The fade-in and the first pictures; from then on every frame draws the same ones.
         scene.app.advance(200);
-        std::size_t counted = 0;
-        {
-            const testsupport::AllocationCounter allocations;
-            scene.app.runFrames(120);
-            counted = allocations.count();
-        }
-        EXPECT_EQ(counted, 0u);
+        EXPECT_EQ(testsupport::allocationsDuring([&] { scene.app.runFrames(120); }), 0u);
     }
 }
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
 namespace {
 
 using browsertest::BrowserScene;
@@ -18,13 +16,7 @@ TEST(BrowserFrameAllocation, SteadyFramesOfTheBrowserOnAPageAllocateNothing) {
     ASSERT_FALSE(scene.busy());
     // The first frames make the pictures; from then on every frame draws the same ones.
     scene.app.runFrames(3);
-    std::size_t counted = 0;
-    {
-        const testsupport::AllocationCounter allocations;
-        scene.app.runFrames(120);
-        counted = allocations.count();
-    }
-    EXPECT_EQ(counted, 0u);
+    EXPECT_EQ(testsupport::allocationsDuring([&] { scene.app.runFrames(120); }), 0u);
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
 namespace {
 
 using namespace controlstest;
@@ -17,14 +15,8 @@ TEST(AlertFrameAllocation, SteadyFramesOfAQuestionOverAFocusedTextBoxAllocateNot
     ASSERT_TRUE(field.hasFocus());
     // The first frames make the pictures; from then on every frame draws the same ones.
     scene.app.runFrames(3);
-    std::size_t counted = 0;
-    {
-        const testsupport::AllocationCounter allocations;
-        // Two seconds: the caret shows and hides four times.
-        scene.app.runFrames(120);
-        counted = allocations.count();
-    }
-    EXPECT_EQ(counted, 0u);
+    // Two seconds: the caret shows and hides four times.
+    EXPECT_EQ(testsupport::allocationsDuring([&] { scene.app.runFrames(120); }), 0u);
     EXPECT_EQ(field.renderings(), 1) << "the text box's picture was kept";
 }
 
