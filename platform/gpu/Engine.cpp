@@ -6,6 +6,7 @@
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gpu {
 
@@ -20,6 +21,18 @@ void collectListeners(const std::shared_ptr<DisplayObject>& object, std::vector<
         for (int i = 0; i < container->numChildren(); ++i) collectListeners(container->getChildAt(i), out);
     }
 }
+
+// Copies `to`'s size of ARGB8888 pixels from `from` at (left, top), which may be `to` itself
+// at (0, 0), fully opaque: blending over an opaque background can leave an alpha a step short.
+void copyOpaque(const SDL_Surface& from, int left, int top, SDL_Surface& to) {
+    for (int y = 0; y < to.h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (top + y) * from.pitch) + left;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + y * to.pitch);
+        for (int x = 0; x < to.w; ++x) out[x] = in[x] | 0xFF000000;
+    }
+}
+
+bool wholePixels(double value) { return value == std::floor(value); }
 } // namespace
 
 Engine::Engine(rt::Runtime& runtime, RootFactory rootFactory)
@@ -95,6 +108,7 @@ void Engine::render(SDL_Renderer* renderer) {
     stage_->render(painter_, state);
     painter_.finish();
     SDL_RenderSetClipRect(renderer, nullptr);
+    if (!SDL_GetRenderTarget(renderer)) presentedViewPort_ = viewPort_;
 }
 
 rt::SurfacePtr Engine::drawToBitmap(int width, int height) {
@@ -106,11 +120,7 @@ rt::SurfacePtr Engine::drawToBitmap(int width, int height) {
     rt::SurfacePtr bitmap =
         painter.drawOffscreen(*stage_, {stageToNative(), 1}, width, height, SDL_Color{255, 255, 255, 255}, &clip);
     if (bitmap) {
-        // Blending over the opaque background can leave an alpha a step short of full.
-        for (int y = 0; y < bitmap->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(bitmap->pixels) + y * bitmap->pitch);
-            for (int x = 0; x < bitmap->w; ++x) row[x] |= 0xFF000000;
-        }
+        copyOpaque(*bitmap, 0, 0, *bitmap);
         return bitmap;
     }
     bitmap.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -119,11 +129,30 @@ rt::SurfacePtr Engine::drawToBitmap(int width, int height) {
     return bitmap;
 }
 
+rt::SurfacePtr Engine::presentedBitmap() const {
+    const SDL_Surface* picture = runtime_.presentedPicture();
+    const rt::Rectangle& view = viewPort_;
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || presentedViewPort_ != view) return nullptr;
+    if (!wholePixels(view.x) || !wholePixels(view.y) || !wholePixels(view.width) || !wholePixels(view.height) ||
+        view.x < 0 || view.y < 0 || view.width <= 0 || view.height <= 0 || view.right() > picture->w ||
+        view.bottom() > picture->h) {
+        return nullptr;
+    }
+    rt::SurfacePtr bitmap(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(view.width), static_cast<int>(view.height),
+                                                         32, SDL_PIXELFORMAT_ARGB8888));
+    if (!bitmap) return nullptr;
+    copyOpaque(*picture, static_cast<int>(view.x), static_cast<int>(view.y), *bitmap);
+    return bitmap;
+}
+
 bool Engine::pointer(const rt::PointerInput& input) {
     const rt::Point local = stageToNative().inverted().transform(rt::Point{input.x, input.y});
     return touches_.process(input.id, input.phase, local);
 }
 
-void Engine::rendererReset() { TextureData::releaseAllUploads(); }
+void Engine::rendererReset() {
+    presentedViewPort_.reset();
+    TextureData::releaseAllUploads();
+}
 
 } // namespace gpu

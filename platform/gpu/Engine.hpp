@@ -11,6 +11,7 @@
 #include "runtime/Scope.hpp"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,11 @@ public:
     // on the native stage through the viewport, one bitmap pixel per native pixel from the
     // top-left corner. Only the stage: the native display list above it is left out.
     rt::SurfacePtr drawToBitmap(int width, int height);
+    // The same picture read from the frame last presented instead of drawn again, when the
+    // runtime's host keeps that frame and the stage was drawn into it through this viewport,
+    // in whole pixels; null otherwise. Whatever the native display list drew over the viewport
+    // shows in it, and the stage's changes since that frame do not.
+    rt::SurfacePtr presentedBitmap() const;
 
     void advance(double seconds) override;
     void render(SDL_Renderer* renderer) override;
@@ -76,6 +82,8 @@ private:
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<DisplayObject> root_;
     rt::Rectangle viewPort_;
+    // The viewport of the stage's last drawing onto the host's picture, if that was the last.
+    std::optional<rt::Rectangle> presentedViewPort_;
     bool started_ = false;
     Juggler juggler_;
     TouchProcessor touches_;

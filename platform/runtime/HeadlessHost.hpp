@@ -31,6 +31,7 @@ public:
     // `timeout` is real time: the headless clock moves only when told to.
     void wait(Micros timeout) override;
     void present() override {}
+    const SDL_Surface* presentedPicture() const override { return surface_; }
     void resize(int width, int height) override;
     bool replacesRendererOnResize() const override { return true; }
     void setFullScreen(bool) override {}

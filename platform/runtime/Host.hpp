@@ -5,6 +5,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace rt {
@@ -30,6 +31,9 @@ public:
     // calls it with the time left until the next frame or timer.
     virtual void wait(Micros timeout) = 0;
     virtual void present() = 0;
+    // The picture as last presented, readable until the next frame is drawn into it; null
+    // where the host does not keep it (a GPU renderer's buffer is undefined once presented).
+    virtual const SDL_Surface* presentedPicture() const { return nullptr; }
     // Changes the picture's size; may replace the renderer (the runtime tells its layers first).
     virtual void resize(int width, int height) = 0;
     virtual bool replacesRendererOnResize() const = 0;

@@ -243,9 +243,11 @@ void Runtime::frame() {
     standing_.record(*stage_, layers_, rendererGeneration_);
     draw();
     host_->present();
+    presented_ = true;
 }
 
 void Runtime::draw() {
+    presented_ = false;
     SDL_Renderer* r = host_->renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -315,6 +317,7 @@ void Runtime::textComposition(std::string_view text, int cursor) {
 }
 
 void Runtime::hostResized() {
+    presented_ = false;
     // The full-screen size first: RESIZE listeners read both.
     stage_->setFullScreenSize(host_->screenWidth(), host_->screenHeight());
     stage_->setSize(host_->width(), host_->height());

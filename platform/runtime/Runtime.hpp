@@ -122,6 +122,10 @@ public:
     void addLayer(Layer* layer);
     void removeLayer(Layer* layer);
     SDL_Renderer* renderer() { return host_->renderer(); }
+    // The last frame's picture as the host presented it, at the host's size, while nothing has
+    // been drawn since (not during a frame's drawing, nor after a capture or a resize); null
+    // when the host does not keep it.
+    const SDL_Surface* presentedPicture() const { return presented_ ? host_->presentedPicture() : nullptr; }
 
     // Input, from the window or injected by tests. Pointers go to the native display list
     // first and then down the layers until one takes them; the stage's pointer position
@@ -171,6 +175,7 @@ private:
     std::unique_ptr<Host> host_;
     std::unique_ptr<GameControllers> gameControllers_;
     std::uint64_t rendererGeneration_ = 0;
+    bool presented_ = false;
     std::unique_ptr<Capabilities> capabilities_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<NativePointer> nativePointer_;

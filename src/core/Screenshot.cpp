@@ -10,7 +10,12 @@ namespace game {
 
 std::shared_ptr<gpu::Image> Screenshot::shot() {
     gpu::Engine& engine = *gpu::Engine::current();
-    // The stage's own picture, as large as it is drawn on screen. It is the whole native stage
+    // The frame the player has just seen, when the host keeps it: the game draws nothing over
+    // its stage, and drawing the stage again would cost as much as the frame itself.
+    if (rt::SurfacePtr shown = engine.presentedBitmap()) {
+        return std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(std::move(shown), 1, true));
+    }
+    // Otherwise the stage's own picture, as large as it is drawn on screen. It is the whole native stage
     // when the window has the game's proportions; otherwise the bars around it stay out, so the
     // snapshot never squeezes them into the game-over backdrop.
     const rt::Rectangle view = engine.viewPort();

@@ -12,7 +12,8 @@ namespace game {
 class Screenshot {
 public:
     Screenshot() = delete;
-    // An image of everything on the display framework's stage now (not the native overlays),
+    // An image of everything on the display framework's stage as the player last saw it (the
+    // frame last presented, or the stage drawn anew where the host does not keep that frame),
     // one pixel per pixel drawn on screen. Not added to any container.
     static std::shared_ptr<gpu::Image> shot();
 };

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,13 +188,19 @@ private:
     Uint32 argb_;
 };
 
-TEST(EngineBitmap, HoldsTheStageAsItShowsThroughTheViewportOverWhite) {
-    gputest::EngineScene scene;
+// A 10 by 10 red square at half opacity, at stage (100, 200).
+std::shared_ptr<gpu::Image> addHalfRedSquare(gputest::EngineScene& scene) {
     auto red = std::make_shared<gpu::Image>(solid(10, 10, 0xFFFF0000));
     red->setX(100);
     red->setY(200);
     red->setAlpha(0.5);
     scene.root->addChild(red);
+    return red;
+}
+
+TEST(EngineBitmap, HoldsTheStageAsItShowsThroughTheViewportOverWhite) {
+    gputest::EngineScene scene;
+    const auto red = addHalfRedSquare(scene);
     scene.engine.setViewPort({50, 0, 153.5, 256});
     scene.app.stage().addChild(std::make_shared<NativeBlock>(SDL_Rect{0, 300, 20, 20}, 0xFF0000FF));
     scene.app.runFrames(1);
@@ -224,6 +231,66 @@ TEST(EngineBitmap, TakesTheSizeAskedForFromTheTopLeft) {
     ASSERT_EQ(small->h, 3);
     EXPECT_EQ(pixel(small, 301, 1), 0xFF00FF00u);
     EXPECT_EQ(pixel(small, 299, 1), 0xFFFFFFFFu);
+}
+
+// The viewport's pixels of the frame last presented: those the frame showed, one for one,
+// opaque; nothing once something else has been drawn since, when the viewport has moved from
+// where that frame drew the stage, or lies between pixels.
+TEST(EngineBitmap, ReadsTheViewportFromTheFrameLastPresented) {
+    gputest::EngineScene scene;
+    const auto red = addHalfRedSquare(scene);
+    scene.engine.setViewPort({20, 10, 150, 250});
+    EXPECT_EQ(scene.engine.presentedBitmap(), nullptr) << "before any frame";
+    scene.app.runFrames(1);
+
+    const rt::SurfacePtr shown = scene.engine.presentedBitmap();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->format->format, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(shown->w, 150);
+    ASSERT_EQ(shown->h, 250);
+    // The square, at stage (100, 200), shows at about (49, 98) of the viewport, half blended.
+    EXPECT_NEAR(static_cast<int>((pixel(shown, 51, 100) >> 16) & 0xFF), 127, 2);
+    EXPECT_EQ(pixel(shown, 46, 100), 0xFF000000u);
+    const rt::SurfacePtr screen = scene.app.capture();
+    for (int y = 0; y < 250; ++y) {
+        for (int x = 0; x < 150; ++x) {
+            ASSERT_EQ(pixel(shown, x, y), pixel(screen, 20 + x, 10 + y) | 0xFF000000u) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(scene.engine.presentedBitmap(), nullptr) << "after a capture was drawn";
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the viewport moved", [&] { scene.engine.setViewPort({21, 10, 150, 250}); }},
+        {"the viewport between pixels", [&] {
+             scene.engine.setViewPort({20.5, 10, 150, 250});
+             scene.app.runFrames(1);
+         }},
+        {"the stage resized", [&] { scene.app.runtime().resizeStage(200, 300); }},
+    };
+    // Moved after the frame, the square stays where the player saw it.
+    scene.app.runFrames(1);
+    red->setX(0);
+    EXPECT_NEAR(static_cast<int>((pixel(scene.engine.presentedBitmap(), 51, 100) >> 16) & 0xFF), 127, 2);
+    for (const auto& c : changes) {
+        scene.engine.setViewPort({20, 10, 150, 250});
+        scene.app.runFrames(1);
+        ASSERT_NE(scene.engine.presentedBitmap(), nullptr) << c.change;
+        c.apply();
+        EXPECT_EQ(scene.engine.presentedBitmap(), nullptr) << c.change;
+    }
+}
+
+TEST(EngineBitmap, NoFrameIsPresentedWhenFramesAreNotDrawn) {
+    testsupport::Headless::Options options;
+    options.drawFrames = false;
+    gputest::EngineScene scene(options);
+    scene.root->addChild(std::make_shared<gpu::Image>(solid(10, 10, 0xFFFF0000)));
+    scene.app.runFrames(3);
+    EXPECT_EQ(scene.engine.presentedBitmap(), nullptr);
+    EXPECT_NE(scene.engine.drawToBitmap(307, 512), nullptr);
 }
 
 TEST(EngineFrame, TheAnimationClockAdvancesBeforeTheFrameEvent) {
