@@ -2,6 +2,7 @@
 
 #include "runtime/Error.hpp"
 #include "runtime/HeadlessHost.hpp"
+#include "runtime/HeapReuse.hpp"
 #include "runtime/HttpClient.hpp"
 #include "runtime/KeyboardEvent.hpp"
 #include "runtime/OffscreenTarget.hpp"
@@ -56,6 +57,7 @@ Runtime::Runtime(const RuntimeOptions& options)
       focus_(*stage_),
       frameRate_(descriptor_.frameRate),
       framePeriod_(std::llround(1e6 / frameRate_)), httpSettings_(options.http) {
+    HeapReuse::keepFreedMemory();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, headless_ ? "dummy" : "");
     if (headless_) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
