@@ -32,6 +32,8 @@ public:
     virtual bool finished(int voice) const = 0;
     // When the next playing voice ends, if the backend keeps time on the runtime's clock.
     virtual std::optional<Micros> nextEnd() const = 0;
+    // Once every loop turn.
+    virtual void turnPassed() {}
 };
 
 } // namespace rt

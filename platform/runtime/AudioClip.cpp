@@ -1,16 +1,22 @@
 #include "runtime/AudioClip.hpp"
 
+#include "runtime/MixerLock.hpp"
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <new>
 
 namespace rt {
 
 AudioClip::AudioClip(Mix_Chunk* chunk) : chunk_(chunk) {}
 
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+    const std::lock_guard lock(MixerLock::mutex());
+    Mix_FreeChunk(chunk_);
+}
 
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(const std::vector<std::int16_t>& samples) {
     // Laid out as the mixer's own loads are, so that Mix_FreeChunk releases both blocks.

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <utility>
+
 namespace rt {
 
 MixerDevice::MixerDevice(const char* driver, int bufferFrames) {
@@ -21,8 +23,12 @@ MixerDevice::MixerDevice(const char* driver, int bufferFrames) {
 }
 
 MixerDevice::~MixerDevice() {
-    Mix_CloseAudio();
+    closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerDevice::closeAudio() {
+    if (std::exchange(audioOpen_, false)) Mix_CloseAudio();
 }
 
 std::shared_ptr<const AudioClip> MixerDevice::decode(std::string_view bytes) const {

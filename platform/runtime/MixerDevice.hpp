@@ -24,6 +24,13 @@ public:
 
     // A whole file (MP3, WAV, Ogg, ...) decoded; throws rt::Error saying why it cannot be.
     std::shared_ptr<const AudioClip> decode(std::string_view bytes) const;
+    // Closes the device ahead of the object's end, which then only ends the audio subsystem:
+    // the wait for SDL's thread may so happen on another thread, while nothing else uses SDL_mixer.
+    void closeAudio();
+    bool audioOpen() const { return audioOpen_; }
+
+private:
+    bool audioOpen_ = true;
 };
 
 } // namespace rt

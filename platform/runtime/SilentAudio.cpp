@@ -8,15 +8,9 @@
 
 namespace rt {
 
-namespace {
-// The decoder's device never plays, but closing it waits two of its buffers: one of about a
-// millisecond lets a run end at once.
-constexpr int DECODER_BUFFER_FRAMES = 64;
-} // namespace
-
 SilentAudio::SilentAudio(const Clock& clock) : clock_(clock) {
     try {
-        decoder_ = std::make_unique<MixerDevice>("dummy", DECODER_BUFFER_FRAMES);
+        decoder_ = std::make_unique<DecoderDevice>();
     } catch (const Error& e) {
         decoderError_ = e.what();
         trace("no sound decoder (", decoderError_, "); every sound stays silent");
@@ -26,6 +20,10 @@ SilentAudio::SilentAudio(const Clock& clock) : clock_(clock) {
 std::shared_ptr<const AudioClip> SilentAudio::decode(std::string_view bytes) {
     if (!decoder_) throw Error("no sound decoder: " + decoderError_);
     return decoder_->decode(bytes);
+}
+
+void SilentAudio::turnPassed() {
+    if (decoder_) decoder_->turnPassed();
 }
 
 bool SilentAudio::start(int voice, std::shared_ptr<const AudioClip> clip, double fromMs, int loops, double) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/AudioBackend.hpp"
-#include "runtime/MixerDevice.hpp"
+#include "runtime/DecoderDevice.hpp"
 
 #include <array>
 #include <memory>
@@ -24,6 +24,7 @@ public:
     double played(int voice) const override;
     bool finished(int voice) const override;
     std::optional<Micros> nextEnd() const override;
+    void turnPassed() override;
 
 private:
     struct Voice {
@@ -33,7 +34,7 @@ private:
     };
 
     const Clock& clock_;
-    std::unique_ptr<MixerDevice> decoder_;
+    std::unique_ptr<DecoderDevice> decoder_;
     std::string decoderError_;
     std::array<Voice, VOICES> voices_{};
 };

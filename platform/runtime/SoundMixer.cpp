@@ -56,6 +56,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<const SoundSourc
 }
 
 void SoundMixer::update() {
+    backend_->turnPassed();
     // A copy keeps each channel alive while its listeners run; it allocates nothing.
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         if (const std::shared_ptr<SoundChannel> channel = channels_[i]) channel->update();
