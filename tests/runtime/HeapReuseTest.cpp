@@ -15,6 +15,9 @@ constexpr std::size_t MiB = 1024 * 1024;
 // A block the size of a large snapshot's pictures, freed, stays in the process with its pages
 // written: the heap holds it as free memory and the resident set keeps it.
 TEST(HeapReuse, AFreedPictureSizedBlockStaysInTheProcessForTheNext) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator stands in for the C library's, whose settings this is about";
+#endif
     rt::HeapReuse::keepFreedMemory();
     const rt::ResidentMemory memory;
     const std::size_t size = 24 * MiB;
