@@ -25,6 +25,7 @@ ColorMatrixFilter::ColorMatrixFilter(const Matrix& matrix) : matrix_(matrix) {}
 void ColorMatrixFilter::setMatrix(const Matrix& matrix) {
     matrix_ = matrix;
     picture_.reset();
+    shown_.release();
     pictureOf_ = nullptr;
 }
 
@@ -50,6 +51,7 @@ void ColorMatrixFilter::adjustSaturation(double amount) {
 void ColorMatrixFilter::release(const DisplayObject& object) {
     if (&object != pictureOf_) return;
     picture_.reset();
+    shown_.release();
     pictureOf_ = nullptr;
 }
 
@@ -60,7 +62,11 @@ bool ColorMatrixFilter::keeps(const DisplayObject& object, const Painter& painte
 bool ColorMatrixFilter::covers(DisplayObject& object, Painter& painter, const RenderState& state) {
     if (state.alpha < 1) return false;
     if (!keeps(object, painter)) filterPicture(object, painter, state);
-    if (!picture_ || !picture_->opaque()) return false;
+    return spansVisible(painter, state);
+}
+
+bool ColorMatrixFilter::spansVisible(const Painter& painter, const RenderState& state) const {
+    if (!picture_ || !picture_->opaque() || state.alpha < 1) return false;
     const rt::Matrix toTarget = state.matrix * pictureToObject_;
     if (toTarget.b != 0 || toTarget.c != 0) return false;
     const rt::Rectangle spanned = toTarget.transform(rt::Rectangle{0, 0, picture_->width(), picture_->height()});
@@ -71,8 +77,12 @@ bool ColorMatrixFilter::covers(DisplayObject& object, Painter& painter, const Re
 
 void ColorMatrixFilter::render(DisplayObject& object, Painter& painter, const RenderState& state) {
     if (!keeps(object, painter)) filterPicture(object, painter, state);
-    if (picture_) {
-        painter.drawTexture(*picture_, {state.matrix * pictureToObject_, state.alpha});
+    const RenderState pictureState{state.matrix * pictureToObject_, state.alpha};
+    if (picture_ && spansVisible(painter, state)) {
+        shown_.draw(*picture_, pictureState, painter);
+    } else if (picture_) {
+        shown_.release();
+        painter.drawTexture(*picture_, pictureState);
     } else if (pictureOf_ == &object) {
         object.render(painter, state); // could not be filtered: shown as it is
     }
@@ -80,6 +90,7 @@ void ColorMatrixFilter::render(DisplayObject& object, Painter& painter, const Re
 
 void ColorMatrixFilter::filterPicture(DisplayObject& object, Painter& painter, const RenderState& state) {
     picture_.reset();
+    shown_.release();
     pictureOf_ = nullptr;
     // The picture is taken in whole pixels of the object's place at this moment.
     const rt::Rectangle bounds = state.matrix.transform(object.getBounds(&object));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gpu/FragmentFilter.hpp"
+#include "gpu/ShownPicture.hpp"
 #include "runtime/Matrix.hpp"
 
 #include <array>
@@ -18,8 +19,9 @@ class Texture;
 // pixels one for one (the game-over snapshot) is filtered straight from that bitmap instead.
 // That picture is kept and drawn again while the object's changeStamp() and the picture's
 // pixels per point stay the same, so a still object is filtered once however it is moved or
-// zoomed afterwards. The kept picture goes with the filter, and is dropped when the object
-// goes away or takes another filter.
+// zoomed afterwards; covering the whole visible area the same way frame after frame, it is
+// copied as last shown (ShownPicture). The kept picture goes with the filter, and is dropped
+// when the object goes away or takes another filter.
 class ColorMatrixFilter : public FragmentFilter {
 public:
     using Matrix = std::array<double, 20>;
@@ -45,6 +47,8 @@ public:
 
 private:
     bool keeps(const DisplayObject& object, const Painter& painter) const;
+    // Whether the kept picture, drawn with `state`, is opaque and spans the visible area.
+    bool spansVisible(const Painter& painter, const RenderState& state) const;
     void filterPicture(DisplayObject& object, Painter& painter, const RenderState& state);
 
     Matrix matrix_;
@@ -54,6 +58,7 @@ private:
     std::uint64_t pictureStamp_ = 0;
     double pictureScale_ = 0;
     rt::Matrix pictureToObject_;
+    ShownPicture shown_;
 };
 
 } // namespace gpu

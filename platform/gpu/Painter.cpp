@@ -172,6 +172,16 @@ rt::SurfacePtr Painter::drawOffscreen(DisplayObject& object, const RenderState& 
     return pixels;
 }
 
+rt::SurfacePtr Painter::readBack(const SDL_Rect& area) {
+    flush();
+    rt::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixels || SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+        rt::trace("cannot read back ", area.w, " by ", area.h, " pixels: ", SDL_GetError());
+        return nullptr;
+    }
+    return pixels;
+}
+
 void Painter::quad(SDL_Texture* texture, bool opaque, const rt::Point corners[4], const SDL_FPoint uv[4],
                    double alpha) {
     const auto a = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);

@@ -46,6 +46,10 @@ public:
     rt::SurfacePtr drawOffscreen(DisplayObject& object, const RenderState& state, int width, int height,
                                  SDL_Color background, const SDL_Rect* clip = nullptr);
 
+    // The pixels drawn so far into `area` of the current target (what is batched drawn first),
+    // as a new ARGB8888 bitmap; null, with a log line, when the renderer cannot read them.
+    rt::SurfacePtr readBack(const SDL_Rect& area);
+
     // How many calls reached the renderer since begin(); tests use it to see batching.
     int drawCalls() const { return drawCalls_; }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -209,6 +210,46 @@ TEST(FilterOfOneBitmap, GreysEachPixelInItsPlaceWhetherReadFromTheBitmapOrDrawn)
         }
     }
     SDL_FreeSurface(bitmap);
+}
+
+// An enlarged picture covering the whole stage, drawn alike frame after frame, shows the same
+// pixels whether drawn or copied from a frame before; moved by three of its texels, it shows at
+// its new place at once, its pixels those of before shifted (within the smoothing's rounding).
+TEST(FilterOfACoveringPicture, FramesAlikeShowTheSamePixelsAndAMoveShowsAtOnce) {
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 40, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            static_cast<Uint32*>(bitmap->pixels)[y * bitmap->pitch / 4 + x] =
+                0xFF000000 | static_cast<Uint32>(x * 6) << 16 | static_cast<Uint32>(y * 4) << 8 | (x * y) % 256;
+        }
+    }
+    gputest::EngineScene scene;
+    auto backdrop = std::make_shared<gpu::Sprite>();
+    backdrop->addChild(std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(rt::SurfacePtr(bitmap), 1, true)));
+    backdrop->setScale(10);
+    backdrop->setX(-30);
+    backdrop->setY(-40);
+    auto filter = std::make_shared<gpu::ColorMatrixFilter>();
+    filter->adjustSaturation(-1);
+    backdrop->setFilter(filter);
+    scene.root->addChild(backdrop);
+    scene.app.runFrames(1);
+    const rt::SurfacePtr first = scene.app.capture();
+    scene.app.runFrames(3);
+    const rt::SurfacePtr later = scene.app.capture();
+    backdrop->setX(0);
+    scene.app.runFrames(1);
+    const rt::SurfacePtr moved = scene.app.capture();
+    std::set<Uint32> greys;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 277; ++x) {
+            ASSERT_EQ(gputest::pixelAt(*later, x, y), gputest::pixelAt(*first, x, y)) << x << "," << y;
+            const int was = static_cast<int>(gputest::pixelAt(*first, x, y) & 0xFF);
+            ASSERT_NEAR(static_cast<int>(gputest::pixelAt(*moved, x + 30, y) & 0xFF), was, 2) << x << "," << y;
+            greys.insert(gputest::pixelAt(*first, x, y));
+        }
+    }
+    EXPECT_GT(greys.size(), 50U) << "the picture shows no gradient";
 }
 
 TEST_F(FilterTest, ThePictureIsReleasedWithTheObjectOrWhenTheFilterIsTakenOff) {
