@@ -133,6 +133,9 @@ rt::SurfacePtr Engine::presentedBitmap() const {
     const SDL_Surface* picture = runtime_.presentedPicture();
     const rt::Rectangle& view = viewPort_;
     if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || presentedViewPort_ != view) return nullptr;
+    // What the native display list shows over the stage is no part of the stage's picture.
+    rt::Stage& native = runtime_.stage();
+    if (native.getBounds(&native).intersects(view)) return nullptr;
     if (!wholePixels(view.x) || !wholePixels(view.y) || !wholePixels(view.width) || !wholePixels(view.height) ||
         view.x < 0 || view.y < 0 || view.width <= 0 || view.height <= 0 || view.right() > picture->w ||
         view.bottom() > picture->h) {

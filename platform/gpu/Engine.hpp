@@ -62,9 +62,9 @@ public:
     // top-left corner. Only the stage: the native display list above it is left out.
     rt::SurfacePtr drawToBitmap(int width, int height);
     // The same picture read from the frame last presented instead of drawn again, when the
-    // runtime's host keeps that frame and the stage was drawn into it through this viewport,
-    // in whole pixels; null otherwise. Whatever the native display list drew over the viewport
-    // shows in it, and the stage's changes since that frame do not.
+    // runtime's host keeps that frame, the stage was drawn into it through this viewport, in
+    // whole pixels, and the native display list shows nothing over the viewport; null
+    // otherwise. The stage's changes since that frame do not show in it.
     rt::SurfacePtr presentedBitmap() const;
 
     void advance(double seconds) override;

@@ -183,6 +183,13 @@ public:
         SDL_RenderFillRect(context.renderer, &area_);
     }
 
+protected:
+    // Drawn where its area says, whatever its place.
+    rt::Rectangle boundsIn(const rt::Matrix&) const override {
+        return {static_cast<double>(area_.x), static_cast<double>(area_.y), static_cast<double>(area_.w),
+                static_cast<double>(area_.h)};
+    }
+
 private:
     SDL_Rect area_;
     Uint32 argb_;
@@ -235,7 +242,7 @@ TEST(EngineBitmap, TakesTheSizeAskedForFromTheTopLeft) {
 
 // The viewport's pixels of the frame last presented: those the frame showed, one for one,
 // opaque; nothing once something else has been drawn since, when the viewport has moved from
-// where that frame drew the stage, or lies between pixels.
+// where that frame drew the stage, lies between pixels, or has native content over it.
 TEST(EngineBitmap, ReadsTheViewportFromTheFrameLastPresented) {
     gputest::EngineScene scene;
     const auto red = addHalfRedSquare(scene);
@@ -269,6 +276,8 @@ TEST(EngineBitmap, ReadsTheViewportFromTheFrameLastPresented) {
              scene.app.runFrames(1);
          }},
         {"the stage resized", [&] { scene.app.runtime().resizeStage(200, 300); }},
+        {"the native display list shows over the viewport",
+         [&] { scene.app.stage().addChild(std::make_shared<NativeBlock>(SDL_Rect{160, 250, 20, 20}, 0xFF0000FF)); }},
     };
     // Moved after the frame, the square stays where the player saw it.
     scene.app.runFrames(1);
