@@ -128,6 +128,14 @@ ROWS = [
     ("  times it was built", "web", "WebPageWithStyleSheet/manual_time", "builds", 1, "", 1, "1"),
     ("  that page laid out again and drawn scrolled, once built", "web", "WebPageRelayoutAndDraw/manual_time",
      "real_time", 1, "ms", None, ""),
+    ("the demo's start-up to ON_INIT_APP, headless, no introduction, the UI library in", "demo",
+     "StartUpToInit/iterations:10/manual_time", "real_time", 1, "ms", 300, "under 300 ms"),
+    ("  a frame of its icon screen with the console and the device-state panel, 480×800", "demo",
+     "MainScreenFrame/iterations:2000/manual_time", "real_time", 1, "ms", 2, "under 2 ms"),
+    ("  the same frame with the whole picture drawn again", "demo", "MainScreenFrameDrawnAgain/iterations:2000/manual_time",
+     "real_time", 1, "ms", None, ""),
+    ("  peak resident memory over ten minutes of the scripted tour", "demo", "PeakMemory/iterations:1/repeats:1",
+     "peak_rss_MB", 1, "MB", 120, "under 120 MB"),
 ]
 
 
