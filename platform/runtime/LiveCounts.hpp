@@ -39,8 +39,9 @@ public:
     static std::size_t listeners() { return of(Kind::LISTENER); }
     static std::size_t transfers() { return of(Kind::TRANSFER); }
     static std::size_t webViews() { return of(Kind::WEB_VIEW); }
-    // The file descriptors the process has open, as /proc/self/fd lists them (but the one that
-    // reads that list). Not for a frame: it reads a directory.
+    // The files the process has open, as /proc/self/fd lists them: the descriptors that name a
+    // path (but the one that reads that list), not sockets, pipes or event objects, which the
+    // HTTP client and its servers keep for reuse. Not for a frame: it reads a directory.
     static std::size_t openFiles();
 
 private:
