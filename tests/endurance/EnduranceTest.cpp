@@ -6,18 +6,14 @@
 #include "activities/AutoPlayer.hpp"
 #include "activities/Game.hpp"
 #include "elements/Obstacle.hpp"
+#include "endurance/LongRun.hpp"
 #include "physic/Gravity.hpp"
 #include "support/GameFixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,34 +34,8 @@ struct Sample {
     long residentKiB = std::numeric_limits<long>::max();
 };
 
-// Freed memory that the allocator keeps mapped is handed back first, so that the figure is what
-// the game holds rather than where the heap's top happened to be.
-long residentKiB() {
-    ::malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-int minutesAsked() {
-    const char* text = std::getenv("QUILL_ENDURANCE_MINUTES");
-    return text ? std::max(1, std::atoi(text)) : 5;
-}
-
-bool underAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
-
 TEST(Endurance, LongAutomaticPlayHoldsWhatItHoldsAndDoesNotCreep) {
-    const int minutes = minutesAsked();
+    const int minutes = longrun::minutesAsked();
     testsupport::GameFixture::Options options;
     options.seed = 20240611;
     options.drawFrames = false;
@@ -82,7 +52,7 @@ TEST(Endurance, LongAutomaticPlayHoldsWhatItHoldsAndDoesNotCreep) {
             // Once per second the picture is drawn too, so drawing is held to the same account.
             if (frame % FRAMES_PER_SECOND == 0) {
                 fixture.app().capture();
-                largest.residentKiB = std::min(largest.residentKiB, residentKiB());
+                largest.residentKiB = std::min(largest.residentKiB, longrun::residentKiB());
             }
             largest.obstacles = std::max(largest.obstacles, game::Obstacle::obstacleList.size());
             largest.bodies = std::max(largest.bodies, game.world().staticBodyList().size() +
@@ -115,7 +85,7 @@ TEST(Endurance, LongAutomaticPlayHoldsWhatItHoldsAndDoesNotCreep) {
     // The first minute loads sounds, uploads textures and makes the first snapshot (its floor is
     // taken before any of that); from then on, memory stays flat. Five minutes are measured from
     // the second, the hour from its fifth.
-    if (!underAddressSanitizer()) {
+    if (!longrun::underAddressSanitizer()) {
         const std::size_t from = minutes >= 10 ? 4 : minutes >= 2 ? 1 : 0;
         const long growth = perMinute.back().residentKiB - perMinute[from].residentKiB;
         std::printf("resident memory from minute %zu to minute %d: %+ld KiB\n", from + 1, minutes, growth);
