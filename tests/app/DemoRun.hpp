@@ -31,13 +31,22 @@ struct DemoRun {
     // The built-in alerts and loading ring, or the UI library's module from the server.
     enum class UI { BUILT_IN, LIBRARY };
 
-    explicit DemoRun(const testsupport::TempDir& home, Server server = Server::NONE, UI ui = UI::BUILT_IN)
+    // A server of the test's own: its origin, and the settings that reach it (its authority trusted).
+    struct OwnServer {
+        std::string origin;
+        rt::HttpSettings http;
+    };
+
+    DemoRun(const testsupport::TempDir& home, OwnServer own, UI ui) : DemoRun(home, Server::NONE, ui, std::move(own)) {}
+    explicit DemoRun(const testsupport::TempDir& home, Server server = Server::NONE, UI ui = UI::BUILT_IN,
+                     std::optional<OwnServer> own = std::nullopt)
         : served(server == Server::PROJECT
                      ? std::optional<demo::DemoServer>(demo::DemoServer::started(home / "server-certificates", 0))
                      : std::nullopt),
           runtime([&] {
               rt::RuntimeOptions options = testsupport::Headless::optionsIn(home.path());
               options.directories.application = QUILL_DEMO_APP_DIR;
+              if (own) options.http = own->http;
               if (served) options.http.trustedCaFile = served->authorityFile().string();
               return options;
           }()),
@@ -48,6 +57,7 @@ struct DemoRun {
               options.internalUI = ui == UI::BUILT_IN;
               if (served) options.server = served->origin();
               if (server == Server::UNREACHABLE) options.server = UNREACHABLE_ORIGIN;
+              if (own) options.server = own->origin;
               return options;
           }()) {
         frames(2);
