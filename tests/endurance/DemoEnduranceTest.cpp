@@ -42,8 +42,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -89,11 +87,6 @@ struct Minute {
     long residentKiB = 0;
     std::size_t consoleBytes = 0;
 };
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The demo and the script that plays it.
 class EnduranceRun {
@@ -299,7 +292,7 @@ private:
         for (const auto& entry : std::filesystem::directory_iterator(served)) {
             const std::filesystem::path stored = kavelin::GeneralSetup::applicationFolder() / entry.path().filename();
             if (!std::filesystem::exists(stored)) continue;
-            EXPECT_EQ(fileText(stored), fileText(entry.path())) << stored;
+            EXPECT_EQ(testsupport::readFile(stored), testsupport::readFile(entry.path())) << stored;
         }
     }
 

@@ -9,12 +9,14 @@
 #include "framework/ide/OutIDE.hpp"
 #include "framework/loaders/ContentLoader.hpp"
 #include "framework/system/GeneralSetup.hpp"
+#include "framework/ui/AlertDisplay.hpp"
 #include "runtime/Error.hpp"
 #include "runtime/LoadEvents.hpp"
 #include "runtime/TextField.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kavelin {
 
@@ -171,13 +173,32 @@ void IUpdateData::progress(double percent) {
 
 void IUpdateData::completed() {
     endCall_ = callUpdateComplete;
-    container().newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, std::string(COMPLETE_MESSAGE), closing());
+    tell(COMPLETE_MESSAGE);
 }
 
 void IUpdateData::failed() {
     endCall_ = callUpdateError;
     container().stopLoading();
-    container().newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, std::string(ERROR_MESSAGE), closing());
+    tell(ERROR_MESSAGE);
+}
+
+// The library's message alert on screen keeps its own answer: when the package's alert came
+// first (a download cut or stalled), the display would stay over the application for good, and
+// no update could start again. It closes once that alert has been answered.
+void IUpdateData::tell(std::string_view message) {
+    KavelinContainer& shown = container();
+    const bool answerKept = shown.alerts().libraryForms() && shown.alerts().alert()->asInserted;
+    shown.newAlert(UpdateAlerts::WIDTH, UpdateAlerts::HEIGHT, std::string(message), closing());
+    if (!answerKept || answered_) return;
+    answered_ = shown.addEventListener(
+        rt::Event::ENTER_FRAME,
+        [this](rt::Event&) {
+            KavelinContainer& watched = container();
+            if (watched.alerts().alert()->asInserted) return;
+            watched.removeEventListener(std::exchange(answered_, 0));
+            close();
+        },
+        scope_);
 }
 
 std::function<void()> IUpdateData::closing() {

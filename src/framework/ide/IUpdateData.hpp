@@ -66,6 +66,7 @@ private:
     void progress(double percent);
     void completed();
     void failed();
+    void tell(std::string_view message);
     void close();
     // The alert's button closes the display while this object lives.
     std::function<void()> closing();
@@ -81,6 +82,8 @@ private:
     std::function<void()> endCall_;
     // The module's root is on the container's object layer.
     bool shown_ = false;
+    // Watches for the answer to an alert that kept its own (tell).
+    rt::ListenerHandle answered_ = 0;
     // Alive as long as this object: what the alerts hold to reach it.
     std::shared_ptr<IUpdateData*> self_ = std::make_shared<IUpdateData*>(this);
     rt::Scope scope_;
