@@ -112,9 +112,13 @@ void DemoApplication::started() {
 void DemoApplication::readComplete(const std::string& text) {
     if (!nameAsked_) {
         nameAsked_ = true;
+        nameReading_ = true;
         container_->readTempData(NAME_FILE);
         return;
     }
+    // Reads that others make of their own files are not the name.
+    if (!nameReading_) return;
+    nameReading_ = false;
     nameRead(text);
 }
 

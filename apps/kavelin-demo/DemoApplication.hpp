@@ -103,6 +103,8 @@ private:
     std::shared_ptr<rt::TextField> greeting_;
     std::string name_;
     bool nameAsked_ = false;
+    // The name's file asked for and not read yet.
+    bool nameReading_ = false;
     std::string answer_ = "none";
     std::map<std::string, int> counts_;
     // Counted by the tutorial's closing call, which the framework's registry keeps beyond this

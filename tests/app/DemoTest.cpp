@@ -80,6 +80,11 @@ TEST(Demo, ANameTypedIsShownBackAndGreetedAtTheNextStart) {
     DemoRun next(home);
     next.runtime.runFrames(2);
     EXPECT_EQ(next.demo.greeting()->text(), "Welcome back, Ada!");
+    // Another file read through the container later is not taken for the name.
+    next.demo.container()->writeTempData("other.txt", "Zed");
+    next.demo.container()->readTempData("other.txt");
+    next.runtime.runFrames(2);
+    EXPECT_EQ(next.demo.greeting()->text(), "Welcome back, Ada!");
 }
 
 // The guide covers the whole stage over a faint layer, ignores taps for its first 2 seconds,

@@ -235,7 +235,9 @@ TEST(ContainerLibrary, WithoutTheLibrarysClassesTheBuiltInAlertsAndLoadingServe)
         ContainerScene scene(400, 480, std::nullopt, c.withModule ? application.home.path() : std::filesystem::path());
         scene.container->kavelinLibraryAsInternal = c.internal;
         scene.container->initApp(OS::ANDROID, kavelin::ResolutionProperties(320, 480), nullptr, true);
-        if (c.internal) EXPECT_TRUE(scene.started) << "the internal form answers at once";
+        if (c.internal) {
+            EXPECT_TRUE(scene.started) << "the internal form answers at once";
+        }
         scene.waitForStart();
         EXPECT_EQ(GeneralSetup::externalUIEnabled(), c.internal);
         EXPECT_EQ(scene.container->navigationWindowUI(), nullptr);
