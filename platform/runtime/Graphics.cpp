@@ -1,5 +1,6 @@
 #include "runtime/Graphics.hpp"
 
+#include "runtime/PremultipliedAlpha.hpp"
 #include "runtime/Trace.hpp"
 
 #include <SDL.h>
@@ -79,10 +80,7 @@ void tracePath(cairo_t* cr, const Rectangle& b, double radiusX, double radiusY) 
 std::uint32_t translucent(std::uint32_t p) { return ((p >> 24) + 1) & 0xFE; }
 
 void toStraight(std::uint32_t& p) {
-    const std::uint32_t a = p >> 24;
-    if (!translucent(p)) return;
-    const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-    p = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) | straight(p & 255);
+    if (translucent(p)) p = PremultipliedAlpha::straight(p);
 }
 
 // Cairo keeps premultiplied pixels; SDL blends straight ones. Most of a drawing is opaque or

@@ -3,6 +3,7 @@
 #include "runtime/DisplayEffects.hpp"
 #include "runtime/DisplayObject.hpp"
 #include "runtime/OffscreenTarget.hpp"
+#include "runtime/PremultipliedAlpha.hpp"
 #include "runtime/Trace.hpp"
 
 #include <SDL.h>
@@ -27,19 +28,6 @@ void eachPixel(SDL_Surface& pixels, F&& change) {
         Uint32* line = row(pixels, y);
         for (int x = 0; x < pixels.w; ++x) line[x] = change(line[x], x, y);
     }
-}
-
-Uint32 straight(Uint32 p) {
-    const Uint32 a = p >> 24;
-    if (a == 0) return 0;
-    const auto up = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-    return a << 24 | up((p >> 16) & 255) << 16 | up((p >> 8) & 255) << 8 | up(p & 255);
-}
-
-Uint32 premultiplied(Uint32 p) {
-    const Uint32 a = p >> 24;
-    const auto down = [a](Uint32 c) { return (c * a + 127) / 255; };
-    return a << 24 | down((p >> 16) & 255) << 16 | down((p >> 8) & 255) << 8 | down(p & 255);
 }
 
 // Every channel scaled by `coverage` of 255 (premultiplied pixels stay premultiplied).
@@ -113,7 +101,7 @@ void OffscreenPicture::make(DisplayObject& object, const DisplayEffects& effects
     }
     if (!pixels) return;
     if (!effects.colorTransform.isIdentity()) {
-        eachPixel(*pixels, [&](Uint32 p, int, int) { return premultiplied(effects.colorTransform.apply(straight(p))); });
+        eachPixel(*pixels, [&](Uint32 p, int, int) { return PremultipliedAlpha::premultiplied(effects.colorTransform.apply(PremultipliedAlpha::straight(p))); });
     }
     if (effects.mask) {
         OffscreenTarget target(context.renderer, width, height);
@@ -124,7 +112,7 @@ void OffscreenPicture::make(DisplayObject& object, const DisplayEffects& effects
         eachPixel(*pixels, [&](Uint32 p, int x, int y) { return covered(p, row(*coverage, y)[x] >> 24); });
     }
     for (const auto& filter : effects.filters) filter->apply(*pixels);
-    eachPixel(*pixels, [](Uint32 p, int, int) { return straight(p); });
+    eachPixel(*pixels, [](Uint32 p, int, int) { return PremultipliedAlpha::straight(p); });
     picture_.reset(std::move(pixels));
     area_ = {static_cast<double>(left), static_cast<double>(top), static_cast<double>(width), static_cast<double>(height)};
 }
