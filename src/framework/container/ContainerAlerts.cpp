@@ -17,8 +17,7 @@ namespace kavelin {
 
 namespace {
 
-// The stage's centre: on a phone the stage is the screen, while on a desktop the screen's
-// full size is the monitor's, whose centre may lie outside the window.
+// The stage's centre: the screen on a phone, the window on a desktop.
 void centre(AlertPanelUI& alert) {
     alert.setX(GeneralSetup::width / 2);
     alert.setY(GeneralSetup::height / 2);
@@ -34,8 +33,7 @@ ContainerAlerts::~ContainerAlerts() {
                             static_cast<AlertBase*>(alertQuestion_.get())}) {
         if (each) each->onClickButtonInternal = nullptr;
     }
-    for (AlertPanelUI* each : {static_cast<AlertPanelUI*>(alertUI_.get()), static_cast<AlertPanelUI*>(alertTextBoxUI_.get()),
-                               static_cast<AlertPanelUI*>(alertQuestionUI_.get())}) {
+    for (AlertPanelUI* each : libraryAlerts()) {
         if (each) each->onClickButtonInternal = nullptr;
     }
 }
@@ -51,6 +49,10 @@ void ContainerAlerts::createLibraryForms(std::string_view initialTextLabel) {
     alertUI_ = std::make_shared<AlertUI>(*iEmbedObjects::ALERT_UI());
     alertTextBoxUI_ = std::make_shared<AlertTextBoxUI>(*iEmbedObjects::ALERT_TEXT_BOX_UI());
     alertTextBoxUI_->initialTextLabel(initialTextLabel);
+}
+
+std::array<AlertPanelUI*, 3> ContainerAlerts::libraryAlerts() const {
+    return {alertUI_.get(), alertTextBoxUI_.get(), alertQuestionUI_.get()};
 }
 
 void ContainerAlerts::requireMade() const {
@@ -144,8 +146,7 @@ void ContainerAlerts::resize() {
     alert_->onResize();
     alertBox_->onResize();
     alertQuestion_->onResize();
-    for (AlertPanelUI* each : {static_cast<AlertPanelUI*>(alertUI_.get()), static_cast<AlertPanelUI*>(alertTextBoxUI_.get()),
-                               static_cast<AlertPanelUI*>(alertQuestionUI_.get())}) {
+    for (AlertPanelUI* each : libraryAlerts()) {
         if (each) centre(*each);
     }
 }

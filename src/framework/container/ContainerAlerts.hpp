@@ -2,6 +2,7 @@
 
 #include "runtime/Scope.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ public:
 
 private:
     void requireMade() const;
+    // The library's three alerts, null where its forms are not in use.
+    std::array<AlertPanelUI*, 3> libraryAlerts() const;
     // Shows the kind's alert of the form in use, unless the kind is showing.
     void show(AlertBase& builtIn, const std::shared_ptr<AlertPanelUI>& library);
     void fadeIn(const std::shared_ptr<AlertPanelUI>& library);

@@ -235,8 +235,7 @@ void KavelinContainer::createLoading() {
     if (loadingUI_) loading_->newLoadingDisplay(loadingUI_, false, 0.4);
 }
 
-// The stage's centre: on a phone the stage is the screen, while on a desktop the screen's
-// full size is the monitor's, whose centre may lie outside the window.
+// The stage's centre: the screen on a phone, the window on a desktop.
 void KavelinContainer::centreLoading() {
     loading_->setX(stage().stageWidth() / 2.0);
     loading_->setY(stage().stageHeight() / 2.0);
