@@ -87,11 +87,10 @@ void ModuleRead(benchmark::State& state) {
 }
 BENCHMARK(ModuleRead)->Unit(benchmark::kMillisecond);
 
-void ModuleLoad(benchmark::State& state) {
-    testsupport::TempDir dir;
-    dir.write("library.xml", document());
-    testsupport::Headless app;
-    const std::string location = (dir / "library.xml").string();
+// Each iteration: a fresh loader's load of `location`, timed until its completion event, with
+// `wait` between the loop's looks at it.
+template <class Wait>
+void timeLoads(benchmark::State& state, const std::string& location, Wait wait) {
     for (auto _ : state) {
         rt::Loader loader;
         bool ended = false;
@@ -99,9 +98,17 @@ void ModuleLoad(benchmark::State& state) {
         loader.addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { state.SkipWithError("the load failed"); ended = true; });
         const auto start = std::chrono::steady_clock::now();
         loader.load(rt::URLRequest(location));
-        while (!ended) app.turn();
+        while (!ended) wait();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+}
+
+void ModuleLoad(benchmark::State& state) {
+    testsupport::TempDir dir;
+    dir.write("library.xml", document());
+    testsupport::Headless app;
+    const std::string location = (dir / "library.xml").string();
+    timeLoads(state, location, [&app] { app.turn(); });
 }
 BENCHMARK(ModuleLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -131,16 +138,7 @@ void RemoteModuleLoad(benchmark::State& state, const char* path) {
     options.http.trustedCaFile = server.authorityFile().string();
     testsupport::Headless app(options);
     const std::string location = server.origin() + path;
-    for (auto _ : state) {
-        rt::Loader loader;
-        bool ended = false;
-        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ended = true; });
-        loader.addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { state.SkipWithError("the load failed"); ended = true; });
-        const auto start = std::chrono::steady_clock::now();
-        loader.load(rt::URLRequest(location));
-        while (!ended) app.runtime().waitForPosted(std::chrono::seconds(10));
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    timeLoads(state, location, [&app] { app.runtime().waitForPosted(std::chrono::seconds(10)); });
 }
 BENCHMARK_CAPTURE(RemoteModuleLoad, browser, "/api/Kavelin/ide/iAppBrowser.xml")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RemoteModuleLoad, update_display, "/api/Kavelin/ide/iUpdateData.xml")
