@@ -52,6 +52,8 @@ std::pair<double, double> shownPart(double start, double length, double from, do
 void Painter::begin(SDL_Renderer* renderer, double contentScale) {
     renderer_ = renderer;
     contentScale_ = contentScale;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     visible_ = shownArea(renderer);
     batchTexture_ = nullptr;
     batchCopies_.reset();
@@ -169,16 +171,6 @@ rt::SurfacePtr Painter::drawOffscreen(DisplayObject& object, const RenderState& 
     SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_DestroyTexture(target);
-    return pixels;
-}
-
-rt::SurfacePtr Painter::readBack(const SDL_Rect& area) {
-    flush();
-    rt::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!pixels || SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
-        rt::trace("cannot read back ", area.w, " by ", area.h, " pixels: ", SDL_GetError());
-        return nullptr;
-    }
     return pixels;
 }
 

@@ -27,6 +27,9 @@ public:
     // stage is drawn enlarged.
     double contentScale() const { return contentScale_; }
 
+    // Whether the renderer draws on the processor (SDL's software renderer).
+    bool drawsInSoftware() const { return software_; }
+
     // The part of the target drawn into, in its pixels.
     const rt::Rectangle& visibleArea() const { return visible_; }
 
@@ -46,10 +49,6 @@ public:
     rt::SurfacePtr drawOffscreen(DisplayObject& object, const RenderState& state, int width, int height,
                                  SDL_Color background, const SDL_Rect* clip = nullptr);
 
-    // The pixels drawn so far into `area` of the current target (what is batched drawn first),
-    // as a new ARGB8888 bitmap; null, with a log line, when the renderer cannot read them.
-    rt::SurfacePtr readBack(const SDL_Rect& area);
-
     // How many calls reached the renderer since begin(); tests use it to see batching.
     int drawCalls() const { return drawCalls_; }
 
@@ -65,6 +64,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     double contentScale_ = 1;
+    bool software_ = false;
     rt::Rectangle visible_;
     SDL_Texture* batchTexture_ = nullptr;
     // Set for the batches of opaque textures: whether they are copied, or blended.

@@ -21,6 +21,8 @@ public:
 
     SDL_Surface* bitmap() const { return picture_.surface(); }
     SDL_Texture* upload(SDL_Renderer* renderer);
+    // The bitmap's pixels were drawn anew in place: the upload is refreshed at its next use.
+    void markChanged() { picture_.markChanged(); }
     // Drops every texture's upload while their renderer still runs, so textures that outlive
     // their engine (the shared sheet does) hold no renderer memory.
     static void releaseAllUploads();
