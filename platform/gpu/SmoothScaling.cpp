@@ -12,15 +12,23 @@ namespace {
 
 constexpr int ONE = 256;
 
+// Where the processor has wider vector instructions, a copy of the loops is made to use them.
+#if defined(__x86_64__)
+#define WITH_WIDER_VECTORS [[gnu::target_clones("avx2", "default")]]
+#else
+#define WITH_WIDER_VECTORS
+#endif
+
 // (a (256 - w) + b w + 128) / 256 for each byte: at most 255 · 256 + 128, within 16 bits.
-void mix(const std::uint8_t* a, const std::uint8_t* b, const std::uint16_t* before, const std::uint16_t* after,
+WITH_WIDER_VECTORS void mix(const std::uint8_t* a, const std::uint8_t* b, const std::uint16_t* before, const std::uint16_t* after,
          std::uint8_t* out, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = static_cast<std::uint8_t>((a[i] * before[i] + b[i] * after[i] + ONE / 2) >> 8);
     }
 }
 
-void mix(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t after, std::uint8_t* out, std::size_t count) {
+WITH_WIDER_VECTORS void mix(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t after, std::uint8_t* out,
+                            std::size_t count) {
     const auto before = static_cast<std::uint16_t>(ONE - after);
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = static_cast<std::uint8_t>((a[i] * before + b[i] * after + ONE / 2) >> 8);
@@ -35,12 +43,12 @@ void SmoothScaling::taps(std::vector<Tap>& out, int count, double scale, double 
         // The target pixel's centre, in the source's texels, measured from the first texel's centre.
         const double at = (i + 0.5 - offset) / scale - 0.5;
         const double first = std::floor(at);
-        auto weight = static_cast<int>(std::lround((at - first) * ONE));
+        auto weight = static_cast<int>((at - first) * ONE + 0.5);
         int texel = static_cast<int>(first);
         if (weight == ONE) ++texel, weight = 0;
         if (texel < 0) texel = 0, weight = 0;
         if (texel >= sourceSize - 1) texel = sourceSize - 1, weight = 0;
-        out[static_cast<std::size_t>(i)] = {texel, static_cast<std::uint16_t>(weight)};
+        out[static_cast<std::size_t>(i)] = {texel, weight ? texel + 1 : texel, static_cast<std::uint16_t>(weight)};
     }
 }
 
@@ -71,7 +79,7 @@ void SmoothScaling::draw(const SDL_Surface& source, const rt::Matrix& toTarget, 
             std::memcpy(out, upper, bytes);
             continue;
         }
-        const std::uint8_t* lower = rowAlongX(source, tap.first + 1);
+        const std::uint8_t* lower = rowAlongX(source, tap.next);
         // The row above may have been replaced by the one below it: both are kept.
         upper = rowAlongX(source, tap.first);
         mix(upper, lower, tap.weight, out, bytes);
@@ -97,7 +105,7 @@ void SmoothScaling::smoothRow(const SDL_Surface& source, int row, std::uint8_t* 
     for (std::size_t x = 0; x < width; ++x) {
         const Tap& tap = columns_[x];
         firstTexels_[x] = texels[tap.first];
-        nextTexels_[x] = texels[tap.weight ? tap.first + 1 : tap.first];
+        nextTexels_[x] = texels[tap.next];
     }
     mix(reinterpret_cast<const std::uint8_t*>(firstTexels_.data()), reinterpret_cast<const std::uint8_t*>(nextTexels_.data()),
         before_.data(), after_.data(), out, width * 4);

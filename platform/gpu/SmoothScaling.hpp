@@ -23,10 +23,11 @@ public:
     void draw(const SDL_Surface& source, const rt::Matrix& toTarget, int left, int top, SDL_Surface& target);
 
 private:
-    // Where one target column (or row) samples the source: the texel before the sample and
-    // the weight of the one after it, of 256.
+    // Where one target column (or row) samples the source: the texel before the sample, the
+    // one after it (the same at the edges) and the weight of the one after, of 256.
     struct Tap {
         int first;
+        int next;
         std::uint16_t weight;
     };
     static void taps(std::vector<Tap>& out, int count, double scale, double offset, int sourceSize);
