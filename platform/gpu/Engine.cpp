@@ -111,6 +111,14 @@ void Engine::render(SDL_Renderer* renderer) {
     if (!SDL_GetRenderTarget(renderer)) presentedViewPort_ = viewPort_;
 }
 
+bool Engine::paintsEveryPixel(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    if (SDL_GetRenderTarget(renderer) || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+    if (viewPort_ != rt::Rectangle{0, 0, static_cast<double>(width), static_cast<double>(height)}) return false;
+    painter_.begin(renderer, contentScale());
+    return painter_.hidesAll(*stage_, {stageToNative(), 1});
+}
+
 rt::SurfacePtr Engine::drawToBitmap(int width, int height) {
     // A painter of its own: this may be asked for while a frame is being drawn. Drawn over
     // opaque white, the bitmap stays opaque.

@@ -69,6 +69,8 @@ public:
 
     void advance(double seconds) override;
     void render(SDL_Renderer* renderer) override;
+    // When the stage fills the whole picture and something opaque on it hides all below.
+    bool paintsEveryPixel(SDL_Renderer* renderer) override;
     bool pointer(const rt::PointerInput& input) override;
     void rendererReset() override;
 

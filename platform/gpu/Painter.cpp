@@ -1,5 +1,6 @@
 #include "gpu/Painter.hpp"
 
+#include "gpu/DisplayObjectContainer.hpp"
 #include "gpu/FragmentFilter.hpp"
 #include "gpu/Texture.hpp"
 #include "runtime/Trace.hpp"
@@ -79,6 +80,20 @@ bool Painter::hidesAllBelow(DisplayObject& child, const RenderState& parentState
     if (!child.visible() || child.alpha() <= 0 || !child.filter()) return false;
     const RenderState state{parentState.matrix * child.transformationMatrix(), parentState.alpha * child.alpha()};
     return child.filter()->covers(child, *this, state);
+}
+
+bool Painter::hidesAll(DisplayObjectContainer& stage, const RenderState& state) {
+    for (int i = stage.numChildren() - 1; i >= 0; --i) {
+        DisplayObject& child = *stage.getChildAt(i);
+        if (hidesAllBelow(child, state)) return true;
+        auto* root = dynamic_cast<DisplayObjectContainer*>(&child);
+        if (!root || !root->visible() || root->alpha() < 1 || root->filter()) continue;
+        const RenderState inner{state.matrix * root->transformationMatrix(), state.alpha};
+        for (int j = root->numChildren() - 1; j >= 0; --j) {
+            if (hidesAllBelow(*root->getChildAt(j), inner)) return true;
+        }
+    }
+    return false;
 }
 
 void Painter::drawTexture(const Texture& texture, const RenderState& state) {

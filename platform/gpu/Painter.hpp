@@ -10,6 +10,7 @@
 
 namespace gpu {
 
+class DisplayObjectContainer;
 class Texture;
 
 // Draws the display tree as textured triangles, batched: consecutive quads of the same
@@ -39,6 +40,10 @@ public:
     // Whether that child, drawn now, would paint over everything shown, fully opaque: what
     // comes before it need not be drawn. Only for a child about to be drawn.
     bool hidesAllBelow(DisplayObject& child, const RenderState& parentState);
+    // Whether something on `stage`, drawn with `state`, hides all below it: a child of the
+    // stage's, or of a child drawn as it is (neither filtered, hidden nor translucent), where
+    // full-screen pictures stand; deeper ones are not looked for.
+    bool hidesAll(DisplayObjectContainer& stage, const RenderState& state);
     // One texture's quad at its box in the current object's space.
     void drawTexture(const Texture& texture, const RenderState& state);
     // Draws `object`'s content with `state` (its filter not applied) into a new bitmap of

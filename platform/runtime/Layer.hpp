@@ -17,6 +17,10 @@ public:
     // Once per frame, before anything is drawn; `seconds` since the previous frame.
     virtual void advance(double seconds) = 0;
     virtual void render(SDL_Renderer* renderer) = 0;
+    // Whether this frame's render() paints every pixel of the renderer's target opaque, so that
+    // the runtime need not clear it first (a full-screen picture in software: a clear costs
+    // as much as a copy of it). Asked just before render(); by default no.
+    virtual bool paintsEveryPixel(SDL_Renderer* /*renderer*/) { return false; }
     // A mark that changes whenever render() would draw something else; while it and the native
     // display list stay the same, the runtime leaves the last picture on the screen. None (the
     // default): the picture may change every frame.

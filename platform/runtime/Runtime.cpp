@@ -251,8 +251,10 @@ void Runtime::frame() {
 void Runtime::draw() {
     presented_ = false;
     SDL_Renderer* r = host_->renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (std::none_of(layers_.begin(), layers_.end(), [r](Layer* layer) { return layer->paintsEveryPixel(r); })) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->render(r);
     stage_->render(RenderContext{r, Matrix{}, 1});
 }

@@ -103,8 +103,9 @@ protected:
 };
 
 TEST_F(Cover, WhatItHidesIsLeftOutFromItsFirstFrame) {
-    // The backdrop drawn offscreen to be greyed, then its picture and what is above it.
-    EXPECT_EQ(drawCallsOfAFrame(), 3);
+    // Its picture and what is above it (the backdrop is greyed when the frame is looked at for
+    // whether it needs clearing, before it is drawn).
+    EXPECT_EQ(drawCallsOfAFrame(), 2);
     EXPECT_EQ(drawCallsOfAFrame(), 2);
     const rt::SurfacePtr picture = scene.app.capture();
     const Uint32 grey = pixelAt(*picture, 20, 20);
@@ -128,6 +129,25 @@ TEST_F(Cover, WhatShowsThroughOrBesideItIsStillDrawn) {
     backdrop->setX(0);
     backdrop->setRotation(0.01);
     EXPECT_EQ(drawCallsOfAFrame(), 4) << "turned";
+}
+
+// Covered, the picture is not cleared before it is drawn; where it is covered no more, nothing
+// of it stays behind: beside a view made smaller, and once it is taken away.
+TEST_F(Cover, WhereItCoversNoMoreNothingOfItStays) {
+    auto greyAt = [&](int x, int y) {
+        drawCallsOfAFrame();
+        const Uint32 p = pixelAt(*scene.app.capture(), x, y);
+        return p != 0xFF000000u && ((p >> 16) & 0xFF) == (p & 0xFF);
+    };
+    ASSERT_TRUE(greyAt(200, 400));
+    scene.engine.setViewPort({0, 0, 150, 250});
+    drawCallsOfAFrame();
+    EXPECT_EQ(pixelAt(*scene.app.capture(), 200, 400), 0xFF000000u) << "beside the smaller view";
+    scene.engine.setViewPort({0, 0, 307, 512});
+    ASSERT_TRUE(greyAt(200, 100));
+    scene.root->removeChild(backdrop.get());
+    drawCallsOfAFrame();
+    EXPECT_EQ(pixelAt(*scene.app.capture(), 200, 100), 0xFF000000u) << "taken away";
 }
 
 TEST_F(Cover, APictureWithTransparentPixelsHidesNothing) {
