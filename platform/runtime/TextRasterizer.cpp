@@ -62,10 +62,7 @@ TextRasterizer::TextRasterizer() : ready_(TTF_Init() == 0) {
 TextRasterizer::~TextRasterizer() {
     // The fonts close while the library runs; the library stops once for each start, so it
     // goes on for any other user that started it too.
-    for (auto& [name, family] : fonts_) {
-        close(family.regular);
-        close(family.bold);
-    }
+    fonts_.clear();
     if (ready_) TTF_Quit();
 }
 
@@ -78,32 +75,21 @@ int TextRasterizer::boxPixels(double points, double scale) {
     return std::max(1, static_cast<int>(std::ceil(points * scale)));
 }
 
-void TextRasterizer::close(Face& face) {
-    if (face.opened) TTF_CloseFont(face.opened);
-    face.opened = nullptr;
-}
-
 bool TextRasterizer::hasFont(const std::string& name) const {
     const auto found = fonts_.find(name);
-    return found != fonts_.end() && (found->second.regular.opened || found->second.bold.opened);
+    return found != fonts_.end() && (found->second.regular.usable() || found->second.bold.usable());
 }
 
 bool TextRasterizer::registerFont(const std::string& name, std::span<const std::byte> bytes, Weight weight) {
     unknownReported_.erase(name);
     Family& family = fonts_[name];
     family.reported = false;
-    Face& face = weight == BOLD ? family.bold : family.regular;
-    close(face);
-    face = Face{};
-    face.bytes.assign(bytes.begin(), bytes.end());
+    FontFace& face = weight == BOLD ? family.bold : family.regular;
     if (!ready_) {
-        face.error = "no text renderer";
+        face.refuse("no text renderer");
         return false;
     }
-    // The size is set before each use; the opened font reads the bytes in place.
-    face.opened = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size())), 1, 12);
-    if (!face.opened) face.error = TTF_GetError();
-    return face.opened != nullptr;
+    return face.load(bytes);
 }
 
 TextRasterizer::Family* TextRasterizer::family(const std::string& name, bool fallBack) {
@@ -122,27 +108,19 @@ TextRasterizer::Family* TextRasterizer::family(const std::string& name, bool fal
 TTF_Font* TextRasterizer::face(const TextFormat& format, double scale, bool fallBack) {
     Family* found = family(format.font, fallBack);
     if (!found) return nullptr;
-    const bool ownBold = format.bold && found->bold.opened;
-    Face& chosen = ownBold || !found->regular.opened ? found->bold : found->regular;
-    TTF_Font* font = chosen.opened;
-    if (!font) {
+    const bool ownBold = format.bold && found->bold.usable();
+    FontFace& chosen = ownBold || !found->regular.usable() ? found->bold : found->regular;
+    if (!chosen.usable()) {
         if (!found->reported) {
-            trace("cannot load the font ", format.font, ": ", found->regular.error, "; its text draws nothing");
+            trace("cannot load the font ", format.font, ": ", found->regular.error(), "; its text draws nothing");
         }
         found->reported = true;
         return nullptr;
     }
     const int pixelSize = fontPixels(format.size, scale);
-    if (chosen.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(font, pixelSize) != 0) {
-            trace("cannot size the font ", format.font, " to ", pixelSize, " pixels: ", TTF_GetError());
-            chosen.pixelSize = 0;
-            return nullptr;
-        }
-        chosen.pixelSize = pixelSize;
-    }
     const int style = format.bold && &chosen == &found->regular ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-    if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
+    TTF_Font* font = chosen.at(pixelSize, style);
+    if (!font) trace("cannot size the font ", format.font, " to ", pixelSize, " pixels: ", TTF_GetError());
     return font;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/FontFace.hpp"
 #include "runtime/Rectangle.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/TextFormat.hpp"
@@ -12,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -43,7 +43,8 @@ public:
     bool hasFont(const std::string& name) const;
 
     // The face that sets `format` at `scale` pixels per point, sized and styled; null when
-    // there is none (one log line).
+    // there is none (one log line). Each size keeps a font of its own (see FontFace); the font
+    // stays good until the next call.
     TTF_Font* face(const TextFormat& format, double scale, bool fallBack);
 
     struct RenderedText {
@@ -80,22 +81,13 @@ public:
     static int boxPixels(double points, double scale);
 
 private:
-    struct Face {
-        std::vector<std::byte> bytes;
-        TTF_Font* opened = nullptr;
-        // The size set last: setting a size empties the face's glyph cache.
-        int pixelSize = 0;
-        // Why it could not be opened.
-        std::string error;
-    };
     struct Family {
-        Face regular;
-        Face bold;
+        FontFace regular;
+        FontFace bold;
         // Whether text has said already that it cannot be set in this family.
         bool reported = false;
     };
     Family* family(const std::string& name, bool fallBack);
-    void close(Face& face);
 
     std::map<std::string, Family> fonts_;
     // Names never registered that text asked for, so each is logged once.

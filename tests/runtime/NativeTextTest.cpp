@@ -1,3 +1,5 @@
+#include "runtime/DefaultFont.hpp"
+#include "runtime/FontFace.hpp"
 #include "runtime/Sprite.hpp"
 #include "runtime/TextField.hpp"
 #include "runtime/TextRasterizer.hpp"
@@ -21,6 +23,12 @@ const std::string FONT = "test.Font04B";
 
 std::span<const std::byte> testFontBytes() {
     static const std::string bytes = testsupport::readFile(std::string(QUILL_TEST_APP_DIR) + "/Font04B.ttf");
+    return std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size());
+}
+
+// The default font's regular face, read from its file.
+std::span<const std::byte> defaultFontBytes() {
+    static const std::string bytes = testsupport::readFile(std::string(QUILL_TEST_ASSETS) + "/framework/DejaVuSans.ttf");
     return std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size());
 }
 
@@ -175,6 +183,140 @@ TEST(TextRasterizerLibrary, EachRasterizerStopsOnlyTheFontLibraryStartItMade) {
     EXPECT_EQ(TTF_WasInit(), started);
     // The shared rasterizer's fonts live on after another user stopped its own start.
     EXPECT_FALSE(rt::TextRasterizer::shared().render("HI", format, 100, 30).textBounds.isEmpty());
+}
+
+// Whether two pictures are the same size and every pixel, alpha too, is the same.
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y) {
+        for (int x = 0; x < a.w; ++x) {
+            if (testsupport::pixelAt(a, x, y) != testsupport::pixelAt(b, x, y)) return false;
+        }
+    }
+    return true;
+}
+
+bool hasInk(const SDL_Surface& picture) {
+    for (int y = 0; y < picture.h; ++y) {
+        for (int x = 0; x < picture.w; ++x) {
+            if (testsupport::pixelAt(picture, x, y) >> 24) return true;
+        }
+    }
+    return false;
+}
+
+using rt::SurfacePtr;
+
+struct SetText {
+    const char* font;
+    double size;
+    bool bold;
+    double scale;
+    const char* text;
+
+    rt::TextFormat format() const {
+        rt::TextFormat f;
+        f.font = font;
+        f.size = size;
+        f.bold = bold;
+        f.colour = 0xFFEE88;
+        return f;
+    }
+    SurfacePtr in(rt::TextRasterizer& rasterizer) const {
+        return rasterizer.render(text, format(), 220, 60, scale).picture;
+    }
+    // Set by a rasterizer that sets nothing else.
+    SurfacePtr alone() const {
+        rt::TextRasterizer own;
+        EXPECT_TRUE(own.registerFont(FONT, testFontBytes()));
+        auto picture = in(own);
+        EXPECT_TRUE(hasInk(*picture));
+        return picture;
+    }
+};
+// The HUD's score and the game-over screen's score lines share a font at two sizes, and the
+// framework's alerts and console set texts of several sizes frame after frame: each size keeps
+// a font of its own, and what it sets is what that size set alone gives.
+TEST(TextRasterizerSizes, TextsOfTwoSizesSetInTurnLookAsEachSetAlone) {
+    const std::pair<SetText, SetText> cases[] = {
+        {{FONT.c_str(), 16, false, 1, "Score: 0"}, {FONT.c_str(), 20, false, 1, "Score: 120"}},
+        {{FONT.c_str(), 10, false, 3, "Best: 4"}, {FONT.c_str(), 20, false, 2, "Best: 4"}},
+        {{FONT.c_str(), 16, false, 1, "Score: 7"}, {FONT.c_str(), 16, true, 1, "Score: 7"}}, // emboldened
+        {{rt::DefaultFont::NAME, 12, false, 1, "An alert, caf\xC3\xA9"}, {rt::DefaultFont::NAME, 20, false, 1, "OK"}},
+        {{rt::DefaultFont::NAME, 12, true, 2, "Console"}, {rt::DefaultFont::NAME, 9, false, 2, "memory 12 MB"}},
+    };
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(testing::Message() << first.font << " " << first.size << (first.bold ? " bold" : "") << " at "
+                                        << first.scale << " and " << second.size << (second.bold ? " bold" : "")
+                                        << " at " << second.scale);
+        const SurfacePtr firstAlone = first.alone();
+        const SurfacePtr secondAlone = second.alone();
+        // The two differ, so a text set at the other's size would show.
+        ASSERT_FALSE(samePixels(*firstAlone, *secondAlone));
+
+        rt::TextRasterizer rasterizer;
+        ASSERT_TRUE(rasterizer.registerFont(FONT, testFontBytes()));
+        for (int turn = 0; turn < 3; ++turn) {
+            EXPECT_TRUE(samePixels(*first.in(rasterizer), *firstAlone)) << "turn " << turn;
+            EXPECT_TRUE(samePixels(*second.in(rasterizer), *secondAlone)) << "turn " << turn;
+        }
+        // Two fonts, not one resized back and forth (which empties its glyphs each time).
+        TTF_Font* firstFont = rasterizer.face(first.format(), first.scale, false);
+        EXPECT_NE(rasterizer.face(second.format(), second.scale, false), firstFont);
+        EXPECT_EQ(rasterizer.face(first.format(), first.scale, false), firstFont);
+    }
+}
+
+TEST(TextRasterizerSizes, AFaceRegisteredAgainSetsEverySizeAfterwards) {
+    const std::string name = "test.replaced";
+    const double sizes[] = {12, 20, 31};
+    rt::TextRasterizer rasterizer;
+    ASSERT_TRUE(rasterizer.registerFont(name, testFontBytes()));
+    for (double size : sizes) {
+        const SetText before{name.c_str(), size, false, 1, "Score: 0"};
+        const SetText asDefault{rt::DefaultFont::NAME, size, false, 1, "Score: 0"};
+        ASSERT_FALSE(samePixels(*before.in(rasterizer), *asDefault.in(rasterizer))) << size;
+    }
+    ASSERT_TRUE(rasterizer.registerFont(name, defaultFontBytes()));
+    for (double size : sizes) {
+        SCOPED_TRACE(testing::Message() << size << " points");
+        const SetText after{name.c_str(), size, false, 1, "Score: 0"};
+        const SetText asDefault{rt::DefaultFont::NAME, size, false, 1, "Score: 0"};
+        EXPECT_TRUE(samePixels(*after.in(rasterizer), *asDefault.in(rasterizer)));
+    }
+}
+
+// A text whose size is animated opens a font at each size it passes through; the face keeps
+// the few used last, so the size used every frame stays and memory stays bounded.
+TEST(TextRasterizerSizes, AnAnimatedSizeKeepsAHandfulOfFontsTheLeastRecentlyUsedClosed) {
+    rt::TextRasterizer::shared(); // starts the font library
+    rt::FontFace face;
+    ASSERT_TRUE(face.load(testFontBytes()));
+    constexpr int HUD = 16, FIRST = 17, LAST = 90;
+    const auto heightAt = [](int pixels) {
+        TTF_Font* fresh = TTF_OpenFontRW(
+            SDL_RWFromConstMem(testFontBytes().data(), static_cast<int>(testFontBytes().size())), 1, pixels);
+        const int height = TTF_FontHeight(fresh);
+        TTF_CloseFont(fresh);
+        return height;
+    };
+    ASSERT_NE(heightAt(FIRST), heightAt(LAST));
+    for (int pixels = FIRST; pixels <= LAST; ++pixels) {
+        TTF_Font* animated = face.at(pixels, TTF_STYLE_NORMAL);
+        ASSERT_NE(animated, nullptr);
+        EXPECT_EQ(TTF_FontHeight(animated), heightAt(pixels)) << pixels;
+        EXPECT_EQ(TTF_FontHeight(face.at(HUD, TTF_STYLE_NORMAL)), heightAt(HUD)) << pixels;
+        EXPECT_LE(face.openCount(), rt::FontFace::MAX_OPEN);
+    }
+    EXPECT_EQ(face.openCount(), rt::FontFace::MAX_OPEN);
+    EXPECT_TRUE(face.isOpen(HUD, TTF_STYLE_NORMAL));
+    EXPECT_TRUE(face.isOpen(LAST, TTF_STYLE_NORMAL));
+    EXPECT_FALSE(face.isOpen(FIRST, TTF_STYLE_NORMAL));
+    EXPECT_FALSE(face.isOpen(LAST - static_cast<int>(rt::FontFace::MAX_OPEN) + 1, TTF_STYLE_NORMAL));
+    EXPECT_TRUE(face.isOpen(LAST - static_cast<int>(rt::FontFace::MAX_OPEN) + 2, TTF_STYLE_NORMAL));
+    // A size closed before opens again at that size.
+    EXPECT_EQ(TTF_FontHeight(face.at(FIRST, TTF_STYLE_NORMAL)), heightAt(FIRST));
+    EXPECT_EQ(face.openCount(), rt::FontFace::MAX_OPEN);
 }
 
 TEST(NativeTextBox, TheBoxIsTheFieldsBoundsAndHitArea) {
