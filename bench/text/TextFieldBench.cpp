@@ -1,4 +1,5 @@
-// The native list's text fields: a steady frame, a key typed, a paragraph laid out.
+// The native list's text fields: a steady frame, a key typed, a paragraph laid out, texts of two
+// sizes set in turn.
 // ./text_bench
 #include "runtime/DefaultFont.hpp"
 #include "runtime/TextContent.hpp"
@@ -86,5 +87,20 @@ void ParagraphLaidOut(benchmark::State& state) {
     }
 }
 BENCHMARK(ParagraphLaidOut)->Unit(benchmark::kMicrosecond);
+
+// A score at 15 points and a 20-point line in the same font, each set anew in turn, as a HUD and
+// the screen after it, or an alert over the console, set theirs.
+void TextsOfTwoSizesSetInTurn(benchmark::State& state) {
+    testsupport::Headless app;
+    const rt::TextFormat score = verdana(15), line = verdana(20);
+    rt::TextRasterizer& rasterizer = rt::TextRasterizer::shared();
+    int turn = 0;
+    for (auto _ : state) {
+        const std::string shown = std::to_string(++turn % 1000);
+        benchmark::DoNotOptimize(rasterizer.render("Score: " + shown, score, 200, 30).picture);
+        benchmark::DoNotOptimize(rasterizer.render(shown, line, 227, 30).picture);
+    }
+}
+BENCHMARK(TextsOfTwoSizesSetInTurn)->Unit(benchmark::kMicrosecond);
 
 } // namespace
