@@ -301,10 +301,13 @@ TEST(TextRasterizerSizes, AnAnimatedSizeKeepsAHandfulOfFontsTheLeastRecentlyUsed
         return height;
     };
     ASSERT_NE(heightAt(FIRST), heightAt(LAST));
+    ASSERT_NE(face.at(HUD, TTF_STYLE_NORMAL), nullptr);
     for (int pixels = FIRST; pixels <= LAST; ++pixels) {
         TTF_Font* animated = face.at(pixels, TTF_STYLE_NORMAL);
         ASSERT_NE(animated, nullptr);
         EXPECT_EQ(TTF_FontHeight(animated), heightAt(pixels)) << pixels;
+        // Used a moment ago, so not the one closed to make room.
+        EXPECT_TRUE(face.isOpen(HUD, TTF_STYLE_NORMAL)) << pixels;
         EXPECT_EQ(TTF_FontHeight(face.at(HUD, TTF_STYLE_NORMAL)), heightAt(HUD)) << pixels;
         EXPECT_LE(face.openCount(), rt::FontFace::MAX_OPEN);
     }
