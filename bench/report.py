@@ -148,7 +148,17 @@ def losing_rows(scale):
                            ("the frame that takes and greys the snapshot", "snapshot_ratio"),
                            ("the snapshot's zoom", "zoom_ratio"), ("the game-over screen", "game_over_ratio")):
         rows.append((f"  {phase} against it", "losing", run, counter, 1, "×", 1.5, "at most 1.5×"))
+    for change, counter in (("the zoom's last frame (the game-over screen built)", "zoom_last_ratio"),
+                            ("the game-over screen's first frame", "game_over_first_ratio"),
+                            ("the restart (the round's first frame)", "restart_ratio")):
+        rows.append((f"  {change} against it", "losing", run, counter, 1, "×", 1.5, "at most 1.5×"))
     rows.append(("  the slowest of those frames", "losing", run, "slowest_ms", 1, "ms", None, ""))
+    rows.append(("  the slowest of those frames against it", "losing", run, "slowest_ratio", 1, "×", 1.5,
+                 "at most 1.5×"))
+    rows.append((f"  the zoomed snapshot enlarged at --scale {scale} (gpu::SmoothScaling)", "losing",
+                 f"SnapshotEnlargement/ours/{scale}", "real_time", 1, "ms", None, ""))
+    rows.append(("    the same by SDL's software renderer, as the painter hands it over", "losing",
+                 f"SnapshotEnlargement/renderer/{scale}", "real_time", 1, "ms", None, ""))
     return rows
 
 
