@@ -19,7 +19,8 @@ rt::SurfacePtr view(int scale) {
     rt::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 307 * scale, 512 * scale, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < picture->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < picture->w; ++x) row[x] = 0xFF000000 | static_cast<Uint32>((x * 7 + y * 3) & 0xFF) * 0x010101;
+        for (int x = 0; x < picture->w; ++x)
+            row[x] = 0xFF000000 | static_cast<Uint32>((x * 7 + y * 3) & 0xFF) * 0x010101;
     }
     return picture;
 }

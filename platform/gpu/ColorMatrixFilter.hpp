@@ -20,8 +20,8 @@ class Texture;
 // That picture is kept and drawn again while the object's changeStamp() and the picture's
 // pixels per point stay the same, so a still object is filtered once however it is moved or
 // zoomed afterwards; covering the whole visible area, it is enlarged once for each place it
-// takes and copied as last enlarged while it stays (ShownPicture). The kept picture goes with the filter, and is dropped
-// when the object goes away or takes another filter.
+// takes and copied as last enlarged while it stays (ShownPicture). The kept picture goes with
+// the filter, and is dropped when the object goes away or takes another filter.
 class ColorMatrixFilter : public FragmentFilter {
 public:
     using Matrix = std::array<double, 20>;

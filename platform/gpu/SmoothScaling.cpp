@@ -20,8 +20,8 @@ constexpr int ONE = 256;
 #endif
 
 // (a (256 - w) + b w + 128) / 256 for each byte: at most 255 · 256 + 128, within 16 bits.
-WITH_WIDER_VECTORS void mix(const std::uint8_t* a, const std::uint8_t* b, const std::uint16_t* before, const std::uint16_t* after,
-         std::uint8_t* out, std::size_t count) {
+WITH_WIDER_VECTORS void mix(const std::uint8_t* a, const std::uint8_t* b, const std::uint16_t* before,
+                            const std::uint16_t* after, std::uint8_t* out, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = static_cast<std::uint8_t>((a[i] * before[i] + b[i] * after[i] + ONE / 2) >> 8);
     }
@@ -80,7 +80,8 @@ void SmoothScaling::draw(const SDL_Surface& source, const rt::Matrix& toTarget, 
             continue;
         }
         const std::uint8_t* lower = rowAlongX(source, tap.next);
-        // The row above may have been replaced by the one below it: both are kept.
+        // Fetching the row below may have taken the slot of the row above: asked for again, it
+        // comes back into the other one.
         upper = rowAlongX(source, tap.first);
         mix(upper, lower, tap.weight, out, bytes);
     }
@@ -100,15 +101,15 @@ const std::uint8_t* SmoothScaling::rowAlongX(const SDL_Surface& source, int row)
 
 void SmoothScaling::smoothRow(const SDL_Surface& source, int row, std::uint8_t* out) {
     const auto* texels = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
-                                                               static_cast<std::ptrdiff_t>(row) * source.pitch);
+                                                                static_cast<std::ptrdiff_t>(row) * source.pitch);
     const std::size_t width = columns_.size();
     for (std::size_t x = 0; x < width; ++x) {
         const Tap& tap = columns_[x];
         firstTexels_[x] = texels[tap.first];
         nextTexels_[x] = texels[tap.next];
     }
-    mix(reinterpret_cast<const std::uint8_t*>(firstTexels_.data()), reinterpret_cast<const std::uint8_t*>(nextTexels_.data()),
-        before_.data(), after_.data(), out, width * 4);
+    mix(reinterpret_cast<const std::uint8_t*>(firstTexels_.data()),
+        reinterpret_cast<const std::uint8_t*>(nextTexels_.data()), before_.data(), after_.data(), out, width * 4);
 }
 
 } // namespace gpu

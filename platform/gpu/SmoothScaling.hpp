@@ -11,10 +11,10 @@ namespace gpu {
 
 // Draws an opaque ARGB8888 bitmap enlarged or reduced, smoothed between its four nearest
 // texels, through an upright transform into a bitmap of the area it covers. It does what the
-// software renderer's linear scaling does at about half the cost: each source row is smoothed
-// along x once however many target rows it serves, and the rows are mixed along y in whole
-// rows of bytes, which the compiler turns into vector instructions. Its tables are kept, so
-// pictures of the same size allocate nothing.
+// software renderer's linear scaling does at about a third of the cost: each source row is
+// smoothed along x once however many target rows it serves, and the rows are mixed along y in
+// whole rows of bytes, which the compiler turns into vector instructions. Its tables are kept,
+// so pictures of the same size allocate nothing.
 class SmoothScaling {
 public:
     // Fills `target` (ARGB8888) with `source` drawn through `toTarget`, from the source's

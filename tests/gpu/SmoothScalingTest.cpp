@@ -117,7 +117,8 @@ TEST(SmoothScaling, MatchesTheSoftwareRenderersSmoothedScaling) {
     for (int y = 0; y < 75; ++y) {
         for (int x = 0; x < 100; ++x) {
             for (int shift : {0, 8, 16}) {
-                worst = std::max(worst, std::abs(channel(pixel(*ours, x, y), shift) - channel(pixel(*rendered, x, y), shift)));
+                worst = std::max(worst,
+                                 std::abs(channel(pixel(*ours, x, y), shift) - channel(pixel(*rendered, x, y), shift)));
             }
         }
     }
