@@ -3,7 +3,7 @@
 #include "gpu/DisplayObjectContainer.hpp"
 #include "gpu/FragmentFilter.hpp"
 #include "gpu/Texture.hpp"
-#include "runtime/Trace.hpp"
+#include "runtime/OffscreenTarget.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -155,38 +155,15 @@ bool Painter::cutToVisible(rt::Point corners[4], SDL_FPoint uv[4], int bitmapWid
 }
 
 rt::SurfacePtr Painter::drawOffscreen(DisplayObject& object, const RenderState& state, int width, int height,
-                                     SDL_Color background, const SDL_Rect* clip) {
+                                      SDL_Color background, const SDL_Rect* clip) {
     flush();
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    rt::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!target || !pixels) {
-        rt::trace("cannot draw offscreen at ", width, " by ", height, " pixels: ", SDL_GetError());
-        if (target) SDL_DestroyTexture(target);
-        return nullptr;
-    }
-    // Switching targets forgets the clip, and the previous target may itself be offscreen.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect previousClip;
-    SDL_RenderGetClipRect(renderer_, &previousClip);
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clip);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_);
+    const rt::OffscreenTarget target(renderer_, width, height, background, clip);
+    if (!target.ready()) return nullptr;
     const rt::Rectangle visible = std::exchange(visible_, shownArea(renderer_));
     object.render(*this, state);
     flush();
     visible_ = visible;
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
-
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_DestroyTexture(target);
-    return pixels;
+    return target.read();
 }
 
 void Painter::quad(SDL_Texture* texture, bool opaque, const rt::Point corners[4], const SDL_FPoint uv[4],

@@ -6,7 +6,8 @@
 
 namespace rt {
 
-OffscreenTarget::OffscreenTarget(SDL_Renderer* renderer, int width, int height)
+OffscreenTarget::OffscreenTarget(SDL_Renderer* renderer, int width, int height, SDL_Color background,
+                                 const SDL_Rect* clip)
     : renderer_(renderer), width_(width), height_(height) {
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target_) {
@@ -19,8 +20,8 @@ OffscreenTarget::OffscreenTarget(SDL_Renderer* renderer, int width, int height)
     SDL_RenderGetClipRect(renderer_, &previousClip_);
     SDL_GetRenderDrawColor(renderer_, &colour_[0], &colour_[1], &colour_[2], &colour_[3]);
     SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderSetClipRect(renderer_, clip);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
 }
 
@@ -35,7 +36,11 @@ OffscreenTarget::~OffscreenTarget() {
 SurfacePtr OffscreenTarget::read() const {
     if (!target_) return nullptr;
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (pixels) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
+    if (!pixels ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+        trace("cannot read back a picture of ", width_, " by ", height_, " pixels: ", SDL_GetError());
+        return nullptr;
+    }
     return pixels;
 }
 
