@@ -28,6 +28,12 @@ std::uint64_t newRendererGeneration() {
     return ++last;
 }
 
+// The manual clock stands still while turns are due at once. Work that asks for another turn
+// at once again and again (a timer re-armed with no delay) would hold it still for good, where
+// a real loop's turns take time: after this many turns at one instant, time moves on a step.
+constexpr int TURNS_AT_ONE_INSTANT = 1000;
+constexpr Micros STEP_AFTER_THEM = 1000;
+
 std::uint64_t timeSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -171,10 +177,13 @@ void Runtime::turn() {
 void Runtime::advance(double ms) {
     if (!manualClock_) throw Error("advance() needs a headless runtime");
     const Micros target = now() + std::max<Micros>(0, std::llround(ms * 1000.0));
+    int turnsHere = 0;
     for (;;) {
-        const Micros next = nextWake();
+        Micros next = std::max(nextWake(), now());
+        if (next == now() && ++turnsHere > TURNS_AT_ONE_INSTANT) next += STEP_AFTER_THEM;
+        if (next != now()) turnsHere = 0;
         if (next > target) break;
-        manualClock_->set(std::max(next, now()));
+        manualClock_->set(next);
         turn();
     }
     // A stall on the way took the clock past the target: what is due now waits for the next turn.

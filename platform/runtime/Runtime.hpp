@@ -111,7 +111,8 @@ public:
     // One loop turn at the current time.
     void turn();
     // Manual clock only: moves time forward by `ms`, running every timer and frame on the way
-    // at its own time.
+    // at its own time. Turns due at once again and again (a timer re-armed with no delay) run a
+    // thousand at one instant, then a millisecond later, so that time still moves on.
     void advance(double ms);
     // Manual clock only: `ms` pass at once with nothing run, as while the main thread is busy
     // (a slow frame handler calls it). What fell due meanwhile runs at the next turn, late.

@@ -60,6 +60,45 @@ TEST(RuntimeLoop, ATimerCancellingItselfRunsOnce) {
     EXPECT_EQ(timers.size(), 0u);
 }
 
+// A chain of one-shot timers of no delay, each starting the next: a short one runs at the
+// instant it began; a long one does not hold the manual clock still, so frames go on beside it.
+TEST(RuntimeLoop, TimersReArmedWithNoDelayRunAtOnceWithoutStoppingTime) {
+    testsupport::Headless app;
+    auto& timers = app.runtime().timers();
+    struct Chain {
+        rt::TimerService& timers;
+        int left;
+        int runs = 0;
+        rt::Micros first = -1, last = -1;
+        void next(rt::Runtime& runtime) {
+            ++runs;
+            if (first < 0) first = runtime.now();
+            last = runtime.now();
+            if (left-- > 0) timers.once(0, [this, &runtime] { next(runtime); });
+        }
+    };
+    app.advance(5);
+    Chain shortChain{timers, 10};
+    timers.once(0, [&] { shortChain.next(app.runtime()); });
+    app.advance(1);
+    EXPECT_EQ(shortChain.runs, 11);
+    EXPECT_EQ(shortChain.first, 5000);
+    EXPECT_EQ(shortChain.last, 5000);
+
+    // Long enough to outlast three frames; bounded, so that a clock held still ends the chain
+    // after a second or so instead of hanging the test.
+    Chain longChain{timers, 1'000'000};
+    timers.once(0, [&] { longChain.next(app.runtime()); });
+    const std::uint64_t frames = app.runtime().frameCount();
+    app.runFrames(3);
+    EXPECT_EQ(app.runtime().frameCount(), frames + 3);
+    EXPECT_GT(longChain.runs, 3000);
+    EXPECT_LT(longChain.runs, 1'000'000) << "the frames waited for the whole chain";
+    EXPECT_GT(longChain.last, longChain.first);
+    longChain.left = 0;
+    app.advance(1);
+}
+
 TEST(RuntimeLoop, PostedWorkRunsAtTheNextTurnNeverInsideTheCall) {
     testsupport::Headless app;
     std::vector<std::string> order;
