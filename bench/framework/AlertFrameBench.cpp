@@ -2,6 +2,7 @@
 // drawn by the software renderer, against the same shapes and text drawn straight into one
 // surface with cairo and SDL_ttf by a minimal loop. Frame and floor alternate in every
 // iteration, so that both see the same machine.
+#include "SideBySide.hpp"
 #include "framework/ui/ControlGallery.hpp"
 
 #include <SDL.h>
@@ -19,7 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::seconds;
 
 void setColour(cairo_t* cr, std::uint32_t colour, double alpha = 1) {
     cairo_set_source_rgba(cr, ((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0,
@@ -117,7 +118,7 @@ void measureFrames(benchmark::State& state, bool redrawn) {
     scene.app.runFrames(3);
     if (TTF_WasInit() == 0) TTF_Init();
     StraightDrawing floor;
-    double frameSeconds = 0, floorSeconds = 0;
+    bench::SideBySide timed;
     for (auto _ : state) {
         if (redrawn) scene.app.runtime().pictureLost();
         const auto frameStart = Clock::now();
@@ -126,12 +127,9 @@ void measureFrames(benchmark::State& state, bool redrawn) {
         const auto floorStart = Clock::now();
         floor.draw();
         const double straight = seconds(Clock::now() - floorStart);
-        state.SetIterationTime(frame);
-        frameSeconds += frame;
-        floorSeconds += straight;
+        timed.add(state, frame, straight);
     }
-    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = frameSeconds / floorSeconds;
+    timed.report(state, "floor_ms");
 }
 
 void QuestionAlertFrame(benchmark::State& state) { measureFrames(state, false); }

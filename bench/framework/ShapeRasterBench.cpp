@@ -5,6 +5,7 @@
 // premultiplied pixels into the straight ones SDL blends; cairo's own picture stays
 // premultiplied. The two alternate in every iteration. ./shape_bench, argument: the scale
 // (pixels per point).
+#include "SideBySide.hpp"
 #include "runtime/Graphics.hpp"
 
 #include <SDL.h>
@@ -23,7 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::seconds;
 
 constexpr double WIDTH = 300;
 constexpr double HEIGHT = 180;
@@ -147,7 +148,7 @@ void ShapeRaster(benchmark::State& state) {
         checkSameCoverage(first, peer);
         cairo_surface_destroy(peer);
     }
-    double ours = 0, theirs = 0;
+    bench::SideBySide timed;
     for (auto _ : state) {
         const auto start = Clock::now();
         rt::Graphics::Raster raster = panel.rasterize(scale, scale);
@@ -159,12 +160,9 @@ void ShapeRaster(benchmark::State& state) {
         benchmark::DoNotOptimize(cairo_image_surface_get_data(peer));
         cairo_surface_destroy(peer);
         const double peerElapsed = seconds(Clock::now() - peerStart);
-        state.SetIterationTime(elapsed);
-        ours += elapsed;
-        theirs += peerElapsed;
+        timed.add(state, elapsed, peerElapsed);
     }
-    state.counters["cairo_ms"] = benchmark::Counter(theirs * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = ours / theirs;
+    timed.report(state, "cairo_ms");
 }
 
 BENCHMARK(ShapeRaster)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2000);

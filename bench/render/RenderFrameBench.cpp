@@ -3,6 +3,7 @@
 // loop. Frame and floor alternate in every iteration, so that both see the same machine.
 // The round is held still (Game::pause), so that every frame draws the same picture.
 #include "Main.hpp"
+#include "SideBySide.hpp"
 #include "activities/Game.hpp"
 #include "gpu/Engine.hpp"
 #include "play/PlaySession.hpp"
@@ -17,7 +18,7 @@ namespace {
 using bench::GeometryRecorder;
 using Clock = GeometryRecorder::Clock;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::seconds;
 
 void RenderFrame(benchmark::State& state) {
     bench::PlaySession session(7, true);
@@ -37,7 +38,7 @@ void RenderFrame(benchmark::State& state) {
         state.SkipWithError("the frame drew nothing");
         return;
     }
-    double frameSeconds = 0, floorSeconds = 0;
+    bench::SideBySide timed;
     std::size_t triangles = 0;
     for (const auto& b : batches) triangles += b.indices.size() / 3;
     for (auto _ : state) {
@@ -47,12 +48,9 @@ void RenderFrame(benchmark::State& state) {
         const auto floorStart = Clock::now();
         GeometryRecorder::replay(renderer, batches, clip);
         const double floor = seconds(Clock::now() - floorStart);
-        state.SetIterationTime(frame);
-        frameSeconds += frame;
-        floorSeconds += floor;
+        timed.add(state, frame, floor);
     }
-    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = frameSeconds / floorSeconds;
+    timed.report(state, "floor_ms");
     state.counters["batches"] = static_cast<double>(batches.size());
     state.counters["triangles"] = static_cast<double>(triangles);
 }
